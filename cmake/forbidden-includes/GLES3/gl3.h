@@ -1,0 +1,1 @@
+#error "Game code reaches the platform only through the engine's headers."
