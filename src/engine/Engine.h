@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/DelayedCalls.h"
+#include "engine/Log.h"
+#include "engine/ObjectTable.h"
+#include "engine/Ref.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class GameObject;
+
+// Draws a frame; the platform backend provides one (the headless backend none).
+class FrameRenderer {
+public:
+    virtual ~FrameRenderer() = default;
+    virtual void Render() = 0;
+};
+
+// The component engine: owns every object, the clocks and the schedulers, and runs frames in a fixed order:
+//  1 clock, 2 input, 3 pending Start, 4 fixed steps, 5 Update, 6 tweens, 7 routines, 8 delayed calls by name,
+//  9 LateUpdate, 10 deferred destruction, 11 render, 12 end-of-frame routines, 13 scene switch.
+// Within a phase items run in the order they were scheduled; an item added during a phase runs next frame.
+class Engine {
+public:
+    static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that single-instance lookups and static helpers use: the one constructed first and alive.
+    static Engine* Current();
+
+    void Step(double unscaledDeltaTime);
+
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Deferred to the end of the frame. Destroying a game object takes its children and components with it and
+    // drops, without callbacks, every tween, routine and delayed call they own or are targeted by.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        ForEachComponent(includeInactive, [&](Component& component) {
+            found = dynamic_cast<T*>(&component);
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> found;
+        ForEachComponent(includeInactive, [&](Component& component) {
+            if (auto* typed = dynamic_cast<T*>(&component)) {
+                found.push_back(typed);
+            }
+            return true;
+        });
+        return found;
+    }
+    // The first active game object with this name, in creation order.
+    GameObject* FindGameObject(std::string_view name) const;
+    std::vector<GameObject*> rootObjects(SceneHandle scene) const;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Log& log() { return log_; }
+    ObjectTable& objects() { return objects_; }
+    const ObjectTable& objects() const { return objects_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+
+    SceneHandle activeScene() const { return activeScene_; }
+    void SetActiveScene(SceneHandle scene) { activeScene_ = scene; }
+    SceneHandle persistentScene() const { return PERSISTENT_SCENE; }
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Used by the scene manager: opens a new scene handle and destroys what a scene holds.
+    SceneHandle OpenScene();
+    void DestroyScene(SceneHandle scene);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static constexpr SceneHandle PERSISTENT_SCENE = 0;
+
+    void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit);
+    void OnComponentAttached(Component& component);
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void QueueStart(Component& component);
+    void RunPendingStarts();
+    void RunFixedSteps();
+    template <class Hook>
+    void ForEachLiveBehaviour(Hook hook);
+    void RunDeferredDestruction();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    void DropScheduledFor(const ObjectIdSet& ids);
+
+    Log log_;
+    ObjectTable objects_;
+    Time time_;
+    DelayedCalls delayedCalls_;
+    RoutineScheduler routines_;
+    FrameRenderer* renderer_ = nullptr;
+
+    std::vector<ObjectId> gameObjects_;
+    std::vector<ObjectId> behaviours_;
+    std::vector<ObjectId> pendingStarts_;
+    std::vector<ObjectId> pendingDestroy_;
+    double fixedAccumulator_ = 0.0;
+    SceneHandle activeScene_ = 1;
+    SceneHandle nextScene_ = 2;
+};
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/ObjectTable.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& entry : entries_) {
+        Finish(*entry);
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(ObjectId owner, ObjectId ownerObject, std::string name, Routine routine,
+                                      const Time& time) {
+    if (!routine.valid()) {
+        return {};
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->owner = owner;
+    entry->ownerObject = ownerObject;
+    entry->name = std::move(name);
+    entry->handle = routine.TakeHandle();
+    Entry& started = *entry;
+    entries_.push_back(std::move(entry));
+    const RoutineHandle handle{started.id};
+    ++iterating_;
+    Resume(started, time);
+    --iterating_;
+    Compact();
+    return handle;
+}
+
+void RoutineScheduler::Resume(Entry& entry, const Time& time) {
+    entry.running = true;
+    entry.handle.resume();
+    entry.running = false;
+    if (entry.finished) {
+        // Stopped from inside its own body: the frame can go now that it is suspended.
+        Finish(entry);
+        return;
+    }
+    auto& promise = entry.handle.promise();
+    if (entry.handle.done()) {
+        if (promise.error) {
+            try {
+                std::rethrow_exception(promise.error);
+            } catch (const std::exception& error) {
+                log_.Error("Routine " + entry.name + " stopped by an error: " + error.what());
+            } catch (...) {
+                log_.Error("Routine " + entry.name + " stopped by an unknown error");
+            }
+        }
+        Finish(entry);
+        return;
+    }
+    entry.kind = promise.wait.kind;
+    entry.condition = std::move(promise.wait.condition);
+    entry.frameSuspended = time.frameCount();
+    switch (entry.kind) {
+        case RoutineWait::Kind::Seconds:
+            entry.due = time.time() + promise.wait.seconds;
+            break;
+        case RoutineWait::Kind::SecondsRealtime:
+            entry.due = time.unscaledTime() + promise.wait.seconds;
+            break;
+        default:
+            entry.due = 0.0;
+            break;
+    }
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    entry.finished = true;
+    if (!entry.running && entry.handle) {
+        entry.handle.destroy();
+        entry.handle = {};
+    }
+}
+
+void RoutineScheduler::Compact() {
+    if (iterating_ == 0) {
+        std::erase_if(entries_, [](const auto& entry) { return entry->finished && !entry->handle; });
+    }
+}
+
+template <class Pred>
+void RoutineScheduler::StopWhere(Pred pred) {
+    for (auto& entry : entries_) {
+        if (!entry->finished && pred(*entry)) {
+            Finish(*entry);
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    StopWhere([&](const Entry& entry) { return entry.id == handle.id; });
+}
+
+void RoutineScheduler::StopNamed(ObjectId owner, std::string_view name) {
+    StopWhere([&](const Entry& entry) { return entry.owner == owner && entry.name == name; });
+}
+
+void RoutineScheduler::StopOwner(ObjectId owner) {
+    StopWhere([&](const Entry& entry) { return entry.owner == owner; });
+}
+
+void RoutineScheduler::DropOwners(const ObjectIdSet& owners) {
+    StopWhere([&](const Entry& entry) { return owners.contains(entry.owner); });
+}
+
+void RoutineScheduler::StopOnObjects(const ObjectIdSet& objects) {
+    StopWhere([&](const Entry& entry) { return objects.contains(entry.ownerObject); });
+}
+
+void RoutineScheduler::RunFrame(const Time& time) {
+    ++iterating_;
+    const std::size_t startedBefore = entries_.size();
+    for (std::size_t i = 0; i < startedBefore; ++i) {
+        Entry& entry = *entries_[i];
+        if (entry.finished) {
+            continue;
+        }
+        if (!table_.IsAlive(entry.owner)) {
+            Finish(entry);
+            continue;
+        }
+        const bool laterFrame = time.frameCount() > entry.frameSuspended;
+        bool ready = false;
+        switch (entry.kind) {
+            case RoutineWait::Kind::NextFrame:
+                ready = laterFrame;
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = IsDue(time.time(), entry.due);
+                break;
+            case RoutineWait::Kind::SecondsRealtime:
+                ready = IsDue(time.unscaledTime(), entry.due);
+                break;
+            case RoutineWait::Kind::Until:
+                ready = laterFrame && (!entry.condition || entry.condition());
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                break;
+        }
+        if (ready) {
+            Resume(entry, time);
+        }
+    }
+    --iterating_;
+    Compact();
+}
+
+void RoutineScheduler::RunEndOfFrame(const Time& time) {
+    ++iterating_;
+    const std::size_t startedBefore = entries_.size();
+    for (std::size_t i = 0; i < startedBefore; ++i) {
+        Entry& entry = *entries_[i];
+        if (entry.finished || entry.kind != RoutineWait::Kind::EndOfFrame) {
+            continue;
+        }
+        if (!table_.IsAlive(entry.owner)) {
+            Finish(entry);
+            continue;
+        }
+        Resume(entry, time);
+    }
+    --iterating_;
+    Compact();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& entry) { return entry->id == handle.id && !entry->finished; });
+}
+
+std::size_t RoutineScheduler::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->finished; }));
+}
+
+}  // namespace engine
