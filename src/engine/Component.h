@@ -16,7 +16,7 @@ class Transform;
 // Behaviour attached to a game object. The engine calls the lifecycle hooks: Awake when the component first
 // finds its object active, OnEnable/OnDisable as it becomes (in)active, Start once before its first Update.
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
 
@@ -25,9 +25,10 @@ public:
     bool isActiveAndEnabled() const;
 
     // Calls `method` on this component after `delay` seconds of game time, by name, so that it can be
-    // cancelled or asked after. It fires even while the object is inactive; destroying the component drops it.
+    // cancelled or asked after. It fires even while the object is inactive; destroying the component drops
+    // it.
     template <class T>
-        requires std::derived_from<T, Component>
+    requires std::derived_from<T, Component>
     void Invoke(std::string_view name, double delay, void (T::*method)()) {
         T* self = static_cast<T*>(this);
         ScheduleInvoke(name, delay, [self, method] { (self->*method)(); });
@@ -44,7 +45,7 @@ public:
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -56,7 +57,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

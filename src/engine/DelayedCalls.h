@@ -17,7 +17,7 @@ using ObjectIdSet = std::unordered_set<ObjectId, ObjectIdHash>;
 // Calls scheduled by name on the game clock (Component::Invoke). Due calls run in the order they were
 // scheduled; a call scheduled while the queue runs waits for the next frame.
 class DelayedCalls {
-public:
+  public:
     void Schedule(ObjectId owner, std::string name, double due, std::function<void()> call);
     void Cancel(ObjectId owner, std::string_view name);
     void CancelAll(ObjectId owner);
@@ -27,7 +27,7 @@ public:
     void Run(double clock, const ObjectTable& table);
     std::size_t pendingCount() const;
 
-private:
+  private:
     struct Entry {
         ObjectId owner;
         std::string name;

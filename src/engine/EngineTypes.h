@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Names one slot of the object table at one moment: a slot reused by a later object gets a new generation, so an
-// old id never resolves to the newcomer. Generation 0 is never live, which makes {} the null id.
+// Names one slot of the object table at one moment: a slot reused by a later object gets a new generation, so
+// an old id never resolves to the newcomer. Generation 0 is never live, which makes {} the null id.
 struct ObjectId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;

@@ -14,7 +14,7 @@ namespace engine {
 // A node of the scene: a transform, an active flag, a layer name and components. Created and destroyed only
 // through the engine (Engine::CreateGameObject, Engine::Destroy), which owns it.
 class GameObject final : public Object {
-public:
+  public:
     GameObject() : transform_(*this) {}
 
     Transform& transform() { return transform_; }
@@ -32,8 +32,7 @@ public:
     bool isBeingDestroyed() const { return beingDestroyed_; }
 
     template <class T, class... Args>
-        requires std::derived_from<T, Component>
-    T& AddComponent(Args&&... args);
+    requires std::derived_from<T, Component> T& AddComponent(Args&&... args);
 
     template <class T>
     T* GetComponent() const;
@@ -47,7 +46,7 @@ public:
 
     const std::vector<Component*>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
 

@@ -5,8 +5,7 @@
 namespace engine {
 
 template <class T, class... Args>
-    requires std::derived_from<T, Component>
-T& GameObject::AddComponent(Args&&... args) {
+requires std::derived_from<T, Component> T& GameObject::AddComponent(Args&&... args) {
     T& component = engine().objects().template Create<T>(name(), std::forward<Args>(args)...);
     Attach(component);
     return component;

@@ -21,7 +21,9 @@ void TerminalLogSink::Write(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(entry.level), entry.text.c_str());
 }
 
-bool CapturingLogSink::Contains(std::string_view text) const { return Count(text) > 0; }
+bool CapturingLogSink::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 std::size_t CapturingLogSink::Count(std::string_view text) const {
     return static_cast<std::size_t>(
@@ -41,6 +43,8 @@ void Log::AddSink(LogSink& sink) {
     }
 }
 
-void Log::RemoveSink(LogSink& sink) { std::erase(sinks_, &sink); }
+void Log::RemoveSink(LogSink& sink) {
+    std::erase(sinks_, &sink);
+}
 
 }  // namespace engine

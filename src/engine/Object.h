@@ -11,7 +11,7 @@ class ObjectTable;
 
 // Everything that lives in the object table: game objects and their components.
 class Object {
-public:
+  public:
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -23,10 +23,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-protected:
+  protected:
     Object() = default;
 
-private:
+  private:
     friend class ObjectTable;
 
     Engine* engine_ = nullptr;

@@ -9,7 +9,7 @@ namespace engine {
 
 // Owns every live object. Freed slots are reused last-in first-out with a new generation.
 class ObjectTable {
-public:
+  public:
     explicit ObjectTable(Engine& engine) : engine_(&engine) {}
 
     template <class T, class... Args>
@@ -31,7 +31,7 @@ public:
     void Erase(ObjectId id);
     std::size_t liveCount() const { return slots_.size() - freeSlots_.size(); }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<Object> object;
         std::uint32_t generation = 0;

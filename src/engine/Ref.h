@@ -11,7 +11,7 @@ namespace engine {
 // later took its slot. Use it wherever a pointer would outlive the frame.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -23,8 +23,8 @@ public:
     Ref(T& object) : table_(&object.table()), id_(object.id()) {}
 
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : table_(other.tableForConversion()), id_(other.id()) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other)
+        : table_(other.tableForConversion()), id_(other.id()) {}
 
     T* get() const {
         if (table_ == nullptr) {
@@ -45,7 +45,7 @@ public:
 
     const ObjectTable* tableForConversion() const { return table_; }
 
-private:
+  private:
     T& Checked() const {
         T* object = get();
         if (object == nullptr) {

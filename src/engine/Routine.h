@@ -34,15 +34,17 @@ struct WaitUntil {
     std::function<bool()> condition;
 };
 
-// A coroutine the engine's routine scheduler runs. Write it as a member function returning Routine and start it
-// with Component::StartCoroutine; it can await only the wait types above, one at a time.
+// A coroutine the engine's routine scheduler runs. Write it as a member function returning Routine and start
+// it with Component::StartCoroutine; it can await only the wait types above, one at a time.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -66,7 +68,7 @@ public:
             return {};
         }
 
-    private:
+      private:
         Awaiter Set(RoutineWait::Kind kind, double seconds) {
             wait.kind = kind;
             wait.seconds = seconds;
@@ -89,7 +91,7 @@ public:
 
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     friend class RoutineScheduler;
 
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}

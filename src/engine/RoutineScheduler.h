@@ -14,17 +14,18 @@ class Log;
 class ObjectTable;
 class Time;
 
-// Resumes routines from one flat loop, never from inside another routine's resumption, so that the depth of the
-// stack does not grow with the number of waits.
+// Resumes routines from one flat loop, never from inside another routine's resumption, so that the depth of
+// the stack does not grow with the number of waits.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler(const ObjectTable& table, Log& log) : table_(table), log_(log) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the routine to its first wait before returning.
-    RoutineHandle Start(ObjectId owner, ObjectId ownerObject, std::string name, Routine routine, const Time& time);
+    RoutineHandle Start(ObjectId owner, ObjectId ownerObject, std::string name, Routine routine,
+                        const Time& time);
     void Stop(RoutineHandle handle);
     void StopNamed(ObjectId owner, std::string_view name);
     void StopOwner(ObjectId owner);
@@ -40,7 +41,7 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     std::size_t activeCount() const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t id = 0;
         ObjectId owner;

@@ -7,11 +7,13 @@ namespace engine {
 // Timers compare absolute due times against the clock; this tolerance keeps sums of 1/120 s steps from
 // missing a due time by a rounding error.
 inline constexpr double DUE_TOLERANCE = 1e-9;
-inline bool IsDue(double clock, double due) { return clock + DUE_TOLERANCE >= due; }
+inline bool IsDue(double clock, double due) {
+    return clock + DUE_TOLERANCE >= due;
+}
 
 // The engine's clocks. They advance only when the engine steps a frame; nothing reads the system clock.
 class Time {
-public:
+  public:
     double time() const { return time_; }
     double deltaTime() const { return deltaTime_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -25,7 +27,7 @@ public:
     void SetTimeScale(double scale) { timeScale_ = scale > 0.0 ? scale : 0.0; }
     void SetFixedDeltaTime(double step) { fixedDeltaTime_ = step > 0.0 ? step : fixedDeltaTime_; }
 
-private:
+  private:
     friend class Engine;
 
     void Advance(double unscaledDelta) {

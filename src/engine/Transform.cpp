@@ -41,7 +41,8 @@ glm::vec3 Transform::QuaternionToEuler(const glm::quat& q) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    return {NormalizeDegrees(glm::degrees(x)), NormalizeDegrees(glm::degrees(y)), NormalizeDegrees(glm::degrees(z))};
+    return {NormalizeDegrees(glm::degrees(x)), NormalizeDegrees(glm::degrees(y)),
+            NormalizeDegrees(glm::degrees(z))};
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -54,7 +55,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ != nullptr ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -73,13 +76,22 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
+    localRotation_ =
+        glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
-glm::vec3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuaternion(degrees); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuaternionToEuler(localRotation_);
+}
+glm::vec3 Transform::eulerAngles() const {
+    return QuaternionToEuler(rotation());
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = EulerToQuaternion(degrees);
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuaternion(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -89,11 +101,19 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, -1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, -1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::Rotate(const glm::vec3& worldAxis, float degrees) {
     SetRotation(glm::angleAxis(glm::radians(degrees), glm::normalize(worldAxis)) * rotation());
@@ -133,7 +153,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::DetachChild(Transform& child) { std::erase(children_, &child); }
+void Transform::DetachChild(Transform& child) {
+    std::erase(children_, &child);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || (newParent != nullptr && newParent->IsChildOf(*this))) {

@@ -13,7 +13,7 @@ class GameObject;
 // Position, rotation and scale of a game object, local to its parent. World values are derived on demand from
 // the parent chain. The world is right-handed with +Y up; "forward" is -Z, as a camera looks.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -68,7 +68,7 @@ public:
     static glm::quat EulerToQuaternion(const glm::vec3& degrees);
     static glm::vec3 QuaternionToEuler(const glm::quat& rotation);
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void DetachChild(Transform& child);

@@ -10,7 +10,7 @@ namespace engine::testing {
 
 // A fresh engine per test, stepped headless, with its log captured.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() : runner(engine) { engine.log().AddSink(logged); }
     ~EngineTest() override { engine.log().RemoveSink(logged); }
 

@@ -7,7 +7,7 @@ namespace engine {
 // Steps an engine in fixed 1/120 s frames, the way tests, benchmarks and `torte sim` run the game: with no
 // window and no wall clock, so that a run is the same every time for a given seed.
 class HeadlessRunner {
-public:
+  public:
     static constexpr double FRAME_SECONDS = 1.0 / 120.0;
 
     explicit HeadlessRunner(Engine& engine) : engine_(engine) {}
@@ -17,7 +17,7 @@ public:
     // Steps whole frames until the unscaled clock has moved on by at least `seconds`.
     void Advance(double seconds);
 
-private:
+  private:
     Engine& engine_;
 };
 
