@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ranges>
 #include <span>
 #include <utility>
 
@@ -9,13 +10,15 @@ namespace Kestrel {
 // In-place quicksort, ascending, Lomuto partition with the last element as pivot. Equal elements go left of
 // the pivot; the sort is not stable.
 class Sort final {
-public:
+  public:
     Sort() = delete;
 
-    template <class T>
-    static void QuickSort(std::span<T> list) {
-        if (!list.empty()) {
-            QuickSortInternal(list, 0, static_cast<std::ptrdiff_t>(list.size()) - 1);
+    // Takes any contiguous sequence of mutable elements: a vector, an array, a span.
+    template <std::ranges::contiguous_range Range>
+    static void QuickSort(Range&& list) {
+        const std::span<std::ranges::range_value_t<Range>> items(list);
+        if (!items.empty()) {
+            QuickSortInternal(items, 0, static_cast<std::ptrdiff_t>(items.size()) - 1);
         }
     }
 
