@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace Kestrel {
+
+// Free text that scene authors leave on an object; the game never reads it.
+class Note : public engine::Component {
+  public:
+    std::string note;
+};
+
+}  // namespace Kestrel
