@@ -11,7 +11,7 @@ Engine* currentEngine = nullptr;
 
 }  // namespace
 
-Engine::Engine() : objects_(*this), routines_(objects_, log_) {
+Engine::Engine() : objects_(*this), routines_(objects_, log_), scenes_(*this) {
     if (currentEngine == nullptr) {
         currentEngine = this;
     }
@@ -44,6 +44,7 @@ void Engine::Step(double unscaledDeltaTime) {
         renderer_->Render();
     }
     routines_.RunEndOfFrame(time_);
+    scenes_.ProcessRequests();
 }
 
 template <class Hook>

@@ -10,6 +10,7 @@
 #include "engine/ObjectTable.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -80,6 +81,8 @@ public:
     const ObjectTable& objects() const { return objects_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
 
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
 
@@ -129,6 +132,8 @@ private:
     double fixedAccumulator_ = 0.0;
     SceneHandle activeScene_ = 1;
     SceneHandle nextScene_ = 2;
+    // Last: it reads the active scene when it is made, and outlives the objects destroyed in ~Engine.
+    SceneManager scenes_;
 };
 
 }  // namespace engine
