@@ -1,0 +1,53 @@
+#include "engine/SaveStore.h"
+
+namespace engine {
+
+SaveStore::SaveStore(const std::filesystem::path& folder, Log& log) : file_(folder / FILE_NAME, log) {
+    file_.Load([this](const nlohmann::json& document) { return values_.Read(document); });
+}
+
+SaveStore::SaveStore(const std::filesystem::path& folder, Log& log, FileOps& ops)
+    : file_(folder / FILE_NAME, log, ops) {
+    file_.Load([this](const nlohmann::json& document) { return values_.Read(document); });
+}
+
+SaveStore::~SaveStore() {
+    SaveIf(false);
+}
+
+bool SaveStore::GetBool(std::string_view key, bool fallback) const {
+    return values_.Get(key, fallback);
+}
+
+std::int32_t SaveStore::GetInt(std::string_view key, std::int32_t fallback) const {
+    return values_.Get(key, fallback);
+}
+
+bool SaveStore::HasKey(std::string_view key) const {
+    return values_.Has(key);
+}
+
+bool SaveStore::SetBool(std::string_view key, bool value) {
+    return SaveIf(values_.Set(key, value));
+}
+
+bool SaveStore::SetInt(std::string_view key, std::int32_t value) {
+    return SaveIf(values_.Set(key, value));
+}
+
+bool SaveStore::DeleteKey(std::string_view key) {
+    return SaveIf(values_.Erase(key));
+}
+
+bool SaveStore::DeleteAll() {
+    return SaveIf(values_.Clear());
+}
+
+bool SaveStore::SaveIf(bool changed) {
+    if (changed || unsaved_) {
+        unsaved_ = !file_.Save(values_.ToJson());
+    }
+    return !unsaved_;
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/StoreFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
+#include "engine/PosixFileOps.h"
+
+namespace engine {
+
+namespace {
+
+enum class Outcome { Missing, Bad, Taken };
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+// The library's messages start with "[json.exception.parse_error.101] "; the player's log does not need that.
+std::string WithoutExceptionId(std::string_view message) {
+    const std::size_t end = message.find("] ");
+    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+}
+
+std::string UnixTimeNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+
+}  // namespace
+
+struct StoreFile::Attempt {
+    Outcome outcome;
+    std::string problem;
+};
+
+StoreFile::StoreFile(std::filesystem::path file, Log& log)
+    : file_(std::move(file)),
+      backup_(WithSuffix(file_, ".bak")),
+      temporary_(WithSuffix(file_, ".tmp")),
+      log_(log),
+      ownedOps_(std::make_unique<PosixFileOps>()),
+      ops_(*ownedOps_) {}
+
+StoreFile::StoreFile(std::filesystem::path file, Log& log, FileOps& ops)
+    : file_(std::move(file)),
+      backup_(WithSuffix(file_, ".bak")),
+      temporary_(WithSuffix(file_, ".tmp")),
+      log_(log),
+      ops_(ops) {}
+
+void StoreFile::Load(const Reader& read) {
+    const Attempt current = TryLoad(file_, read);
+    if (current.outcome == Outcome::Taken) {
+        return;
+    }
+    const Attempt backup = TryLoad(backup_, read);
+    if (current.outcome == Outcome::Missing && backup.outcome == Outcome::Missing) {
+        return;
+    }
+
+    const std::string backupName = backup_.filename().string();
+    std::string message = file_.string();
+    message += current.outcome == Outcome::Missing ? " is missing"
+                                                   : " could not be loaded (" + current.problem + ")";
+    switch (backup.outcome) {
+        case Outcome::Taken:
+            message += "; loaded " + backupName + " instead";
+            break;
+        case Outcome::Missing:
+            message += "; there is no " + backupName + ", starting from defaults";
+            break;
+        case Outcome::Bad:
+            message += "; " + backupName + " could not be loaded" +
+                       (current.outcome == Outcome::Bad ? " either (" : " (") + backup.problem +
+                       "), starting from defaults";
+            break;
+    }
+    if (current.outcome == Outcome::Bad) {
+        message += KeepAside(file_, "file");
+    }
+    if (backup.outcome == Outcome::Bad) {
+        message += KeepAside(backup_, "backup");
+    }
+    log_.Warning(message);
+}
+
+StoreFile::Attempt StoreFile::TryLoad(const std::filesystem::path& file, const Reader& read) {
+    std::string contents;
+    if (const std::error_code error = ops_.ReadAll(file, contents)) {
+        if (error == std::errc::no_such_file_or_directory) {
+            return {Outcome::Missing, {}};
+        }
+        return {Outcome::Bad, "cannot read it: " + error.message()};
+    }
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(contents);
+    } catch (const nlohmann::json::exception& error) {
+        return {Outcome::Bad, "not valid JSON: " + WithoutExceptionId(error.what())};
+    }
+    std::string problem = read(document);
+    if (!problem.empty()) {
+        return {Outcome::Bad, std::move(problem)};
+    }
+    return {Outcome::Taken, {}};
+}
+
+std::string StoreFile::KeepAside(const std::filesystem::path& file, const char* what) {
+    const std::filesystem::path stem = WithSuffix(file, ".bad-" + UnixTimeNow());
+    std::filesystem::path kept = stem;
+    for (int copy = 2; ops_.Exists(kept); ++copy) {
+        kept = WithSuffix(stem, "-" + std::to_string(copy));
+    }
+    if (const std::error_code error = ops_.Rename(file, kept)) {
+        if (file == file_) {
+            currentIsGood_ = false;
+        }
+        return std::string("; could not keep the damaged ") + what + " aside (" + error.message() + ")";
+    }
+    return std::string("; kept the damaged ") + what + " as " + kept.filename().string();
+}
+
+bool StoreFile::Save(const nlohmann::json& document) {
+    // Strings that are not valid UTF-8 get U+FFFD in place of the broken bytes instead of failing the save.
+    const std::string bytes = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (!WriteTemporary(bytes)) {
+        return false;
+    }
+    if (currentIsGood_) {
+        const std::error_code error = ops_.Rename(file_, backup_);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            ops_.Remove(temporary_);
+            WarnSaveFailed("keeping the previous version as " + backup_.filename().string(), error);
+            return false;
+        }
+    }
+    if (const std::error_code error = ops_.Rename(temporary_, file_)) {
+        ops_.Remove(temporary_);
+        WarnSaveFailed("moving " + temporary_.filename().string() + " in place", error);
+        return false;
+    }
+    currentIsGood_ = true;
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    if (const std::error_code error = ops_.SyncFolder(folder)) {
+        WarnSaveFailed("syncing the folder", error);
+        return false;
+    }
+    return true;
+}
+
+bool StoreFile::WriteTemporary(const std::string& bytes) {
+    const std::string name = temporary_.filename().string();
+    std::unique_ptr<OutputFile> output;
+    if (const std::error_code error = ops_.OpenForWriting(temporary_, output)) {
+        ops_.Remove(temporary_);
+        WarnSaveFailed("creating " + name, error);
+        return false;
+    }
+    std::string step = "writing " + name;
+    std::error_code error;
+    for (std::string_view rest = bytes; !rest.empty() && !error;) {
+        std::size_t written = 0;
+        error = output->Write(rest, written);
+        if (!error && written == 0) {
+            error = std::make_error_code(std::errc::io_error);
+        }
+        rest.remove_prefix(std::min(written, rest.size()));
+    }
+    if (!error) {
+        step = "flushing " + name;
+        error = output->Flush();
+    }
+    if (!error) {
+        step = "syncing " + name;
+        error = output->Sync();
+    }
+    if (!error) {
+        step = "closing " + name;
+        error = output->Close();
+    }
+    if (error) {
+        output.reset();
+        ops_.Remove(temporary_);
+        WarnSaveFailed(step, error);
+        return false;
+    }
+    return true;
+}
+
+void StoreFile::WarnSaveFailed(const std::string& step, std::error_code error) {
+    log_.Warning("Could not save " + file_.string() + ": " + step + " failed (" + error.message() + ")");
+}
+
+}  // namespace engine
