@@ -11,7 +11,8 @@ Engine* currentEngine = nullptr;
 
 }  // namespace
 
-Engine::Engine() : objects_(*this), routines_(objects_, log_), scenes_(*this) {
+Engine::Engine()
+    : objects_(*this), routines_(objects_, log_), tweens_(objects_, time_, log_), scenes_(*this) {
     if (currentEngine == nullptr) {
         currentEngine = this;
     }
@@ -36,6 +37,7 @@ void Engine::Step(double unscaledDeltaTime) {
     RunPendingStarts();
     RunFixedSteps();
     ForEachLiveBehaviour([](Component& c) { c.Update(); });
+    tweens_.Update();
     routines_.RunFrame(time_);
     delayedCalls_.Run(time_.time(), objects_);
     ForEachLiveBehaviour([](Component& c) { c.LateUpdate(); });
@@ -213,6 +215,7 @@ void Engine::RunDeferredDestruction() {
 void Engine::DropScheduledFor(const ObjectIdSet& ids) {
     routines_.DropOwners(ids);
     delayedCalls_.DropOwners(ids);
+    tweens_.DropTargets(ids);
 }
 
 void Engine::DestroyComponentNow(Component& component) {

@@ -12,6 +12,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 
@@ -81,6 +82,7 @@ public:
     const ObjectTable& objects() const { return objects_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
 
@@ -123,6 +125,7 @@ private:
     Time time_;
     DelayedCalls delayedCalls_;
     RoutineScheduler routines_;
+    TweenManager tweens_;
     FrameRenderer* renderer_ = nullptr;
 
     std::vector<ObjectId> gameObjects_;
