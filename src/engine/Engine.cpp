@@ -34,6 +34,7 @@ Engine* Engine::Current() { return currentEngine; }
 
 void Engine::Step(double unscaledDeltaTime) {
     time_.Advance(unscaledDeltaTime);
+    touch_.ProcessFrame(time_.unscaledTime());
     RunPendingStarts();
     RunFixedSteps();
     ForEachLiveBehaviour([](Component& c) { c.Update(); });

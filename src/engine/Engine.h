@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/CameraRegistry.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Log.h"
 #include "engine/ObjectTable.h"
+#include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/TouchInput.h"
 #include "engine/TweenManager.h"
 
 namespace engine {
@@ -82,6 +86,11 @@ public:
     const ObjectTable& objects() const { return objects_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    CameraRegistry& cameras() { return cameras_; }
+    Physics& physics() { return physics_; }
+    TouchInput& touch() { return touch_; }
     TweenManager& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
@@ -127,6 +136,10 @@ private:
     RoutineScheduler routines_;
     TweenManager tweens_;
     FrameRenderer* renderer_ = nullptr;
+    Screen screen_;
+    CameraRegistry cameras_;
+    Physics physics_;
+    TouchInput touch_;
 
     std::vector<ObjectId> gameObjects_;
     std::vector<ObjectId> behaviours_;
