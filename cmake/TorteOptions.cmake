@@ -4,6 +4,11 @@ target_compile_options(torte_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
 if(TORTE_WERROR)
     target_compile_options(torte_options INTERFACE -Werror)
 endif()
+# g++ 12 reports impossible overlaps inside std::string's own copies when optimising (a known false
+# positive of -Wrestrict); it says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(torte_options INTERFACE -Wno-restrict)
+endif()
 if(TORTE_SANITIZE)
     target_compile_options(torte_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)

@@ -32,8 +32,29 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return currentEngine; }
 
+void Engine::SetHapticDevice(std::shared_ptr<HapticDevice> device) {
+    const bool enabled = haptics_.enabled();
+    haptics_ = Haptics(std::move(device));
+    haptics_.SetEnabled(enabled);
+}
+
+void Engine::OpenPlayerData(PlayerDataFolder folder) {
+    playerData_ = std::make_unique<PlayerData>(std::move(folder), log_);
+}
+
+PlayerData& Engine::playerData() {
+    if (!playerData_) {
+        OpenPlayerData(PlayerDataFolder::CreateTemporary());
+    }
+    return *playerData_;
+}
+
 void Engine::Step(double unscaledDeltaTime) {
     time_.Advance(unscaledDeltaTime);
+    if (audioDevice_) {
+        audioDevice_->Advance(time_.unscaledDeltaTime());
+    }
+    haptics_.Advance(time_.unscaledDeltaTime());
     touch_.ProcessFrame(time_.unscaledTime());
     RunPendingStarts();
     RunFixedSteps();

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/AudioDevice.h"
+#include "engine/AudioMixer.h"
 #include "engine/CameraRegistry.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
+#include "engine/Haptics.h"
 #include "engine/Log.h"
 #include "engine/ObjectTable.h"
+#include "engine/PlayerData.h"
 #include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
@@ -86,16 +91,31 @@ public:
     const ObjectTable& objects() const { return objects_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return tweens_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
     CameraRegistry& cameras() { return cameras_; }
     Physics& physics() { return physics_; }
     TouchInput& touch() { return touch_; }
-    TweenManager& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
 
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+
+    AudioMixer& audio() { return *audioMixer_; }
+    const std::shared_ptr<AudioMixer>& sharedAudioMixer() const { return audioMixer_; }
+    // The sound output; without one nothing pulls the mixer and voices never end.
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device) { audioDevice_ = std::move(device); }
+    AudioDevice* audioDevice() const { return audioDevice_.get(); }
+    Haptics& haptics() { return haptics_; }
+    void SetHapticDevice(std::shared_ptr<HapticDevice> device);
+
+    // The player's stores. Until the platform opens a folder (the --profile folder or the player's own),
+    // the first use opens a fresh temporary one.
+    void OpenPlayerData(PlayerDataFolder folder);
+    PlayerData& playerData();
+    PreferenceStore& preferences() { return playerData().preferences(); }
+    SaveStore& saves() { return playerData().saves(); }
 
     SceneHandle activeScene() const { return activeScene_; }
     void SetActiveScene(SceneHandle scene) { activeScene_ = scene; }
@@ -136,6 +156,10 @@ private:
     RoutineScheduler routines_;
     TweenManager tweens_;
     FrameRenderer* renderer_ = nullptr;
+    std::shared_ptr<AudioMixer> audioMixer_ = std::make_shared<AudioMixer>();
+    std::unique_ptr<AudioDevice> audioDevice_;
+    Haptics haptics_{nullptr};
+    std::unique_ptr<PlayerData> playerData_;
     Screen screen_;
     CameraRegistry cameras_;
     Physics physics_;

@@ -22,13 +22,18 @@ constexpr std::array<HapticPulse, 1> HEAVY_IMPACT{{{0.9f, 35}}};
 constexpr std::array<HapticPulse, 1> RIGID_IMPACT{{{0.7f, 20}}};
 constexpr std::array<HapticPulse, 1> SOFT_IMPACT{{{0.4f, 40}}};
 
+// Until the platform provides a motor there is none: requests are recorded as not delivered.
+class MissingHapticDevice final : public HapticDevice {
+  public:
+    bool available() const override { return false; }
+    void Rumble(float, int) override {}
+    void StopRumble() override {}
+};
+
 }  // namespace
 
-Haptics::Haptics(std::shared_ptr<HapticDevice> device) : device_(std::move(device)) {
-    if (!device_) {
-        throw std::invalid_argument("Haptics needs a device");
-    }
-}
+Haptics::Haptics(std::shared_ptr<HapticDevice> device)
+    : device_(device ? std::move(device) : std::make_shared<MissingHapticDevice>()) {}
 
 HapticPattern Haptics::PatternFor(HapticType type) {
     switch (type) {

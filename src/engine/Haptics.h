@@ -17,6 +17,7 @@ class Haptics final {
   public:
     static constexpr std::size_t RECORD_CAPACITY = 1024;
 
+    // A null device means there is no motor: requests are recorded as not delivered.
     explicit Haptics(std::shared_ptr<HapticDevice> device);
 
     static HapticPattern PatternFor(HapticType type);

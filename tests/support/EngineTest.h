@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/platform/null/HeadlessPlatform.h"
 #include "engine/platform/null/HeadlessRunner.h"
 
 namespace engine::testing {
@@ -11,7 +12,10 @@ namespace engine::testing {
 // A fresh engine per test, stepped headless, with its log captured.
 class EngineTest : public ::testing::Test {
   protected:
-    EngineTest() : runner(engine) { engine.log().AddSink(logged); }
+    EngineTest() : runner(engine) {
+        HeadlessPlatform::Install(engine);
+        engine.log().AddSink(logged);
+    }
     ~EngineTest() override { engine.log().RemoveSink(logged); }
 
     GameObject& Create(std::string name = "Object", GameObject* parent = nullptr) {

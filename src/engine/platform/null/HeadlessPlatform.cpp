@@ -1,0 +1,18 @@
+#include "engine/platform/null/HeadlessPlatform.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/null/HeadlessPlayerDataFolder.h"
+#include "engine/platform/null/NullAudioDevice.h"
+#include "engine/platform/null/NullHapticDevice.h"
+
+namespace engine {
+
+void HeadlessPlatform::Install(Engine& engine, const std::optional<std::filesystem::path>& profile) {
+    engine.SetAudioDevice(std::make_unique<NullAudioDevice>(engine.sharedAudioMixer()));
+    engine.SetHapticDevice(std::make_shared<NullHapticDevice>());
+    if (profile) {
+        engine.OpenPlayerData(HeadlessPlayerDataFolder::Resolve(profile));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+class Engine;
+
+// Sets an engine up for a run with no window: no sound card (the mixer is pulled on the game clock), a
+// vibration motor that only remembers, and the player's data in the --profile folder when one is given (a
+// fresh temporary folder otherwise, opened on first use).
+class HeadlessPlatform final {
+public:
+    HeadlessPlatform() = delete;
+
+    static void Install(Engine& engine, const std::optional<std::filesystem::path>& profile = std::nullopt);
+};
+
+}  // namespace engine
