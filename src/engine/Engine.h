@@ -16,6 +16,7 @@
 #include "engine/PlayerData.h"
 #include "engine/Physics.h"
 #include "engine/Ref.h"
+#include "engine/RenderWorld.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -96,6 +97,8 @@ public:
     const Screen& screen() const { return screen_; }
     CameraRegistry& cameras() { return cameras_; }
     Physics& physics() { return physics_; }
+    RenderWorld& renderWorld() { return renderWorld_; }
+    const RenderWorld& renderWorld() const { return renderWorld_; }
     TouchInput& touch() { return touch_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
@@ -163,6 +166,7 @@ private:
     Screen screen_;
     CameraRegistry cameras_;
     Physics physics_;
+    RenderWorld renderWorld_;
     TouchInput touch_;
 
     std::vector<ObjectId> gameObjects_;

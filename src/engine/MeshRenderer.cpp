@@ -1,0 +1,32 @@
+#include "engine/MeshRenderer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material)
+    : mesh_(std::move(mesh)), material_(std::move(material)) {}
+
+void MeshRenderer::SetShadowRadius(float radius) {
+    if (std::isfinite(radius) && radius >= 0.0f) {
+        shadowRadius_ = radius;
+    }
+}
+
+bool MeshRenderer::hasSomethingToDraw() const {
+    return isActiveAndEnabled() && mesh_ != nullptr && !mesh_->empty() && material_ != nullptr;
+}
+
+void MeshRenderer::OnEnable() {
+    engine().renderWorld().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    engine().renderWorld().Remove(*this);
+}
+
+}  // namespace engine

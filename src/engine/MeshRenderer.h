@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include <glm/vec4.hpp>
+
+#include "engine/Component.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+
+namespace engine {
+
+// Draws a mesh with a material at its object's transform. Meshes and materials are shared: thousands of
+// renderers with a few meshes and materials cost a few draw calls. It draws while it is enabled and its
+// object is active; switch it off with SetEnabled(false).
+class MeshRenderer final : public Component {
+  public:
+    static constexpr float DEFAULT_SHADOW_RADIUS = 0.5f;
+
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
+
+    const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+    const std::shared_ptr<const Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<const Material> material) { material_ = std::move(material); }
+
+    // This renderer's own colour on top of the material's (multiplied), e.g. to flash one layer.
+    const glm::vec4& tint() const { return tint_; }
+    void SetTint(const glm::vec4& tint) { tint_ = tint; }
+
+    // A soft round shadow on the ground (y = 0) under the object, of this radius times the object's
+    // largest horizontal scale.
+    bool castsShadow() const { return castsShadow_; }
+    void SetCastsShadow(bool casts) { castsShadow_ = casts; }
+    float shadowRadius() const { return shadowRadius_; }
+    // Negative or non-number radii are ignored.
+    void SetShadowRadius(float radius);
+
+    // Live, with a mesh that has triangles and a material.
+    bool hasSomethingToDraw() const;
+
+  private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<const Material> material_;
+    glm::vec4 tint_{1.0f};
+    bool castsShadow_ = false;
+    float shadowRadius_ = DEFAULT_SHADOW_RADIUS;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/RenderTypes.h"
+
+namespace engine {
+
+class MeshRenderer;
+class ParticleSource;
+
+// What there is to draw: the live mesh renderers and particle sources (enabled, on an active object), kept
+// as they go live and stop, so that the renderer never searches the scene; and the lighting, background and
+// shadow style they are drawn with.
+class RenderWorld {
+  public:
+    RenderWorld() = default;
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
+
+    // In the order they went live.
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+    const std::vector<const ParticleSource*>& particleSources() const { return particleSources_; }
+
+    // Adding a source twice keeps one entry.
+    void AddParticleSource(const ParticleSource& source);
+    void RemoveParticleSource(const ParticleSource& source);
+
+    RenderEnvironment& environment() { return environment_; }
+    const RenderEnvironment& environment() const { return environment_; }
+
+  private:
+    friend class MeshRenderer;
+
+    void Add(MeshRenderer& renderer) { meshRenderers_.push_back(&renderer); }
+    void Remove(MeshRenderer& renderer);
+
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<const ParticleSource*> particleSources_;
+    RenderEnvironment environment_;
+};
+
+}  // namespace engine
