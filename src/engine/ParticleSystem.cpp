@@ -49,10 +49,21 @@ glm::vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
     return transform().TransformPoint(particle.position);
 }
 
+void ParticleSystem::AppendParticleQuads(std::vector<ParticleQuad>& out) const {
+    for (const Particle& particle : particles_) {
+        out.push_back({WorldPosition(particle), particle.size, particle.color, particle.rotation});
+    }
+}
+
 void ParticleSystem::OnEnable() {
+    engine().renderWorld().AddParticleSource(*this);
     if (settings_.playOnAwake) {
         Play();
     }
+}
+
+void ParticleSystem::OnDisable() {
+    engine().renderWorld().RemoveParticleSource(*this);
 }
 
 void ParticleSystem::Update() {

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/ParticleSettings.h"
+#include "engine/ParticleSource.h"
 #include "engine/ParticleTypes.h"
 #include "engine/Random.h"
 
@@ -18,8 +19,9 @@ namespace engine {
 // time (or real time, see ParticleSettings::useUnscaledTime) and retires them when their lifetime is over.
 // Start values come from the system's own seeded generator, so a run is the same every time. The particles
 // live in a pool reserved up front: once it is, frames allocate nothing. An inactive object's particles stand
-// still. The renderer reads particles() and draws each as a camera-facing quad at WorldPosition().
-class ParticleSystem final : public Component {
+// still. While live it is in the render world, which draws each particle as a camera-facing quad at
+// WorldPosition().
+class ParticleSystem final : public Component, public ParticleSource {
   public:
     static constexpr int MAX_POOL_SIZE = 100000;
     static constexpr std::uint64_t DEFAULT_RANDOM_SEED = 1;
@@ -49,12 +51,14 @@ class ParticleSystem final : public Component {
     std::size_t particleCount() const { return particles_.size(); }
     std::span<const Particle> particles() const { return particles_; }
     glm::vec3 WorldPosition(const Particle& particle) const;
+    void AppendParticleQuads(std::vector<ParticleQuad>& out) const override;
 
   private:
     // Bursts at or before this time of the cycle have fired; below every burst time.
     static constexpr double NO_BURST_DONE = -1.0;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     std::size_t PoolSize() const;

@@ -1,0 +1,118 @@
+#include "engine/render/GlMeshPass.h"
+
+#include <cstddef>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/RenderTypes.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/GlMeshCache.h"
+#include "engine/render/GlShaderSources.h"
+#include "engine/render/GlTextureCache.h"
+
+namespace engine {
+namespace {
+
+glm::vec3 TowardsLight(const Lighting& lighting) {
+    const float length = glm::length(lighting.keyDirection);
+    return length > 0.0f ? -lighting.keyDirection / length : glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+}  // namespace
+
+GlMeshPass::Variant::Variant(const char* defines)
+    : program(shader_sources::MESH_VERTEX, shader_sources::MESH_FRAGMENT, defines),
+      viewProjection(program.Uniform("uViewProjection")),
+      baseColor(program.Uniform("uBaseColor")),
+      texture(program.Uniform("uTexture")),
+      cameraPosition(program.Uniform("uCameraPosition")),
+      toLight(program.Uniform("uToLight")),
+      keyColor(program.Uniform("uKeyColor")),
+      skyColor(program.Uniform("uSkyColor")),
+      groundColor(program.Uniform("uGroundColor")),
+      rimColor(program.Uniform("uRimColor")),
+      rimPower(program.Uniform("uRimPower")),
+      specularStrength(program.Uniform("uSpecularStrength")),
+      shininess(program.Uniform("uShininess")),
+      rimStrength(program.Uniform("uRimStrength")) {}
+
+GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
+    : meshes_(meshes),
+      textures_(textures),
+      lit_(""),
+      unlit_("#define UNLIT\n"),
+      transparent_("#define TRANSPARENT\n") {}
+
+GlMeshPass::Variant& GlMeshPass::VariantFor(MaterialKind kind) {
+    switch (kind) {
+        case MaterialKind::Unlit:
+            return unlit_;
+        case MaterialKind::Transparent:
+            return transparent_;
+        case MaterialKind::Lit:
+            break;
+    }
+    return lit_;
+}
+
+void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraView& view,
+                       const Lighting& lighting) {
+    instances_.Upload(instances.data(), instances.size() * sizeof(MeshInstance));
+    const glm::vec3 toLight = TowardsLight(lighting);
+    const glm::vec3 keyColor = lighting.keyColor * lighting.keyIntensity;
+    for (Variant* variant : {&lit_, &unlit_, &transparent_}) {
+        variant->program.Use();
+        glUniformMatrix4fv(variant->viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform1i(variant->texture, 0);
+        glUniform3fv(variant->cameraPosition, 1, glm::value_ptr(view.position));
+        glUniform3fv(variant->toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(variant->keyColor, 1, glm::value_ptr(keyColor));
+        glUniform3fv(variant->skyColor, 1, glm::value_ptr(lighting.skyColor));
+        glUniform3fv(variant->groundColor, 1, glm::value_ptr(lighting.groundColor));
+        glUniform3fv(variant->rimColor, 1, glm::value_ptr(lighting.rimColor));
+        glUniform1f(variant->rimPower, lighting.rimPower);
+    }
+}
+
+void GlMeshPass::BindInstances(std::size_t firstInstance) const {
+    instances_.Bind();
+    const std::size_t base = firstInstance * sizeof(MeshInstance);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(
+            GlMeshCache::MODEL_ATTRIBUTE + column, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(GlMeshCache::TINT_ATTRIBUTE, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
+}
+
+int GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
+    int drawCalls = 0;
+    const Variant* current = nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    for (const MeshBatch& batch : batches) {
+        const Material& material = *batch.material;
+        Variant& variant = VariantFor(material.kind());
+        if (&variant != current) {
+            variant.program.Use();
+            current = &variant;
+        }
+        glUniform4fv(variant.baseColor, 1, glm::value_ptr(material.color()));
+        glUniform1f(variant.specularStrength, material.specularStrength());
+        glUniform1f(variant.shininess, material.shininess());
+        glUniform1f(variant.rimStrength, material.rimStrength());
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture()));
+        const GlMesh& mesh = meshes_.Get(batch.mesh);
+        glBindVertexArray(mesh.vertexArray);
+        BindInstances(batch.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instanceCount));
+        ++drawCalls;
+    }
+    glBindVertexArray(0);
+    return drawCalls;
+}
+
+}  // namespace engine

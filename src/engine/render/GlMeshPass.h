@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Material.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlStreamBuffer.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+
+class GlMeshCache;
+class GlTextureCache;
+struct CameraView;
+struct Lighting;
+
+// Draws batches of mesh instances with the shader their material's kind asks for: one instanced draw call
+// per batch.
+class GlMeshPass {
+  public:
+    GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures);
+
+    // Sends one view's instances (all its batches') and sets the camera and light on every shader.
+    void Begin(const std::vector<MeshInstance>& instances, const CameraView& view, const Lighting& lighting);
+    // Returns the draw calls made. The GL state (blending, depth writes) is the caller's.
+    int Draw(const std::vector<MeshBatch>& batches);
+
+  private:
+    struct Variant {
+        explicit Variant(const char* defines);
+
+        GlProgram program;
+        GLint viewProjection;
+        GLint baseColor;
+        GLint texture;
+        GLint cameraPosition;
+        GLint toLight;
+        GLint keyColor;
+        GLint skyColor;
+        GLint groundColor;
+        GLint rimColor;
+        GLint rimPower;
+        GLint specularStrength;
+        GLint shininess;
+        GLint rimStrength;
+    };
+
+    Variant& VariantFor(MaterialKind kind);
+    void BindInstances(std::size_t firstInstance) const;
+
+    GlMeshCache& meshes_;
+    GlTextureCache& textures_;
+    Variant lit_;
+    Variant unlit_;
+    Variant transparent_;
+    GlStreamBuffer instances_;
+};
+
+}  // namespace engine

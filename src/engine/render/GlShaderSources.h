@@ -1,0 +1,23 @@
+#pragma once
+
+// GLSL ES 3.00 sources of the renderer's shaders, without the #version line: GlProgram adds it and the
+// variant's defines.
+namespace engine::shader_sources {
+
+// Instanced meshes. Variants: UNLIT (no lighting), TRANSPARENT (alpha kept for blending).
+extern const char* const MESH_VERTEX;
+extern const char* const MESH_FRAGMENT;
+
+// Soft round shadows on the ground, instanced.
+extern const char* const SHADOW_VERTEX;
+extern const char* const SHADOW_FRAGMENT;
+
+// Camera-facing particle sprites, instanced.
+extern const char* const PARTICLE_VERTEX;
+extern const char* const PARTICLE_FRAGMENT;
+
+// The background: one triangle over the whole viewport with a vertical blend.
+extern const char* const BACKGROUND_VERTEX;
+extern const char* const BACKGROUND_FRAGMENT;
+
+}  // namespace engine::shader_sources

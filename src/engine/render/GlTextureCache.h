@@ -1,0 +1,32 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+
+#include "engine/Image.h"
+#include "engine/render/GpuCopyTable.h"
+
+namespace engine {
+
+// One GPU texture per image, made when a material with it is first drawn. Materials without an image draw
+// with a plain white texture, so that every draw samples one.
+class GlTextureCache {
+  public:
+    GlTextureCache();
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    GLuint Get(const std::shared_ptr<const Image>& image);
+    void ReleaseUnused() { copies_.ReleaseUnused(); }
+
+  private:
+    static GLuint Create(const Image& image);
+    static void Free(GLuint& texture);
+
+    GLuint white_ = 0;
+    GpuCopyTable<Image, GLuint> copies_{&GlTextureCache::Free};
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RenderWorld.h"
+#include "engine/render/CameraView.h"
+
+namespace engine {
+namespace {
+
+using Frustum = std::array<glm::vec4, 6>;
+
+Frustum FrustumPlanes(const glm::mat4& viewProjection) {
+    const auto row = [&](int i) {
+        return glm::vec4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i],
+                         viewProjection[3][i]);
+    };
+    Frustum planes{row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                   row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (glm::vec4& plane : planes) {
+        const float length = glm::length(glm::vec3(plane));
+        if (length > 0.0f) {
+            plane /= length;
+        }
+    }
+    return planes;
+}
+
+bool SphereInView(const Frustum& planes, const glm::vec3& center, float radius) {
+    return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& plane) {
+        return glm::dot(glm::vec3(plane), center) + plane.w >= -radius;
+    });
+}
+
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                     glm::length(glm::vec3(model[2]))});
+}
+
+float ViewDepth(const CameraView& view, const glm::vec3& world) {
+    return (view.view * glm::vec4(world, 1.0f)).z;
+}
+
+}  // namespace
+
+std::size_t RenderQueue::PairHash::operator()(const PairKey& key) const {
+    const std::size_t mesh = std::hash<const Mesh*>{}(key.first);
+    return mesh ^
+           (std::hash<const Material*>{}(key.second) + 0x9e3779b97f4a7c15ULL + (mesh << 6) + (mesh >> 2));
+}
+
+void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
+    instances_.clear();
+    opaqueBatches_.clear();
+    transparentBatches_.clear();
+    shadows_.clear();
+    opaqueBatchIndex_.clear();
+    pendingOpaque_.clear();
+    pendingTransparent_.clear();
+
+    frustum_ = FrustumPlanes(view.viewProjection);
+    for (const MeshRenderer* renderer : world.meshRenderers()) {
+        if (!renderer->hasSomethingToDraw()) {
+            continue;
+        }
+        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const Mesh& mesh = *renderer->mesh();
+        const Material& material = *renderer->material();
+        const glm::vec3 center(model * glm::vec4(mesh.bounds().center(), 1.0f));
+        if (renderer->castsShadow()) {
+            AddShadow(center, model, renderer->shadowRadius(), world.environment().shadows);
+        }
+        if (!SphereInView(frustum_, center, glm::length(mesh.bounds().extents()) * LargestScale(model))) {
+            continue;
+        }
+        const MeshInstance instance{model, renderer->tint()};
+        if (material.kind() == MaterialKind::Transparent) {
+            pendingTransparent_.push_back({ViewDepth(view, center), renderer, instance});
+            continue;
+        }
+        const auto [entry, added] = opaqueBatchIndex_.try_emplace({&mesh, &material}, opaqueBatches_.size());
+        if (added) {
+            opaqueBatches_.push_back({renderer->mesh(), renderer->material(), 0, 0});
+        }
+        ++opaqueBatches_[entry->second].instanceCount;
+        pendingOpaque_.push_back({entry->second, instance});
+    }
+    LayOutOpaque();
+    LayOutTransparent();
+    CollectParticles(world, view);
+}
+
+void RenderQueue::AddShadow(const glm::vec3& center, const glm::mat4& model, float radius,
+                            const BlobShadowStyle& style) {
+    const float height = std::max(center.y, 0.0f);
+    const float fade =
+        style.fadeHeight > 0.0f ? 1.0f - std::clamp(height / style.fadeHeight, 0.0f, 1.0f) : 1.0f;
+    const float strength = style.opacity * fade;
+    const float scaled =
+        radius * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    if (strength <= 0.0f || scaled <= 0.0f) {
+        return;
+    }
+    if (!SphereInView(frustum_, {center.x, 0.0f, center.z}, scaled)) {
+        return;
+    }
+    shadows_.push_back({center.x, center.z, scaled, strength});
+}
+
+void RenderQueue::LayOutOpaque() {
+    std::size_t next = 0;
+    for (MeshBatch& batch : opaqueBatches_) {
+        batch.firstInstance = next;
+        next += batch.instanceCount;
+    }
+    instances_.resize(next);
+    std::vector<std::size_t> filled(opaqueBatches_.size(), 0);
+    for (const PendingOpaque& pending : pendingOpaque_) {
+        const MeshBatch& batch = opaqueBatches_[pending.batch];
+        instances_[batch.firstInstance + filled[pending.batch]++] = pending.instance;
+    }
+}
+
+void RenderQueue::LayOutTransparent() {
+    // View space looks down -Z: the most negative depth is the farthest.
+    std::stable_sort(
+        pendingTransparent_.begin(), pendingTransparent_.end(),
+        [](const PendingTransparent& a, const PendingTransparent& b) { return a.viewDepth < b.viewDepth; });
+    for (const PendingTransparent& pending : pendingTransparent_) {
+        const MeshRenderer& renderer = *pending.renderer;
+        if (transparentBatches_.empty() || transparentBatches_.back().mesh != renderer.mesh() ||
+            transparentBatches_.back().material != renderer.material()) {
+            transparentBatches_.push_back({renderer.mesh(), renderer.material(), instances_.size(), 0});
+        }
+        ++transparentBatches_.back().instanceCount;
+        instances_.push_back(pending.instance);
+    }
+}
+
+void RenderQueue::CollectParticles(const RenderWorld& world, const CameraView& view) {
+    particles_.clear();
+    for (const ParticleSource* source : world.particleSources()) {
+        source->AppendParticleQuads(particles_);
+    }
+    particlesByDepth_.clear();
+    for (const ParticleQuad& particle : particles_) {
+        particlesByDepth_.emplace_back(ViewDepth(view, particle.position), particle);
+    }
+    std::stable_sort(particlesByDepth_.begin(), particlesByDepth_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        particles_[i] = particlesByDepth_[i].second;
+    }
+}
+
+}  // namespace engine

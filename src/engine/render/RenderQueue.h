@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSource.h"
+
+namespace engine {
+
+class MeshRenderer;
+class RenderWorld;
+struct BlobShadowStyle;
+struct CameraView;
+
+// One renderer's share of an instanced draw, as the vertex shader reads it.
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 tint{1.0f};
+};
+
+// A run of instances drawn with one call.
+struct MeshBatch {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Material> material;
+    std::size_t firstInstance = 0;
+    std::size_t instanceCount = 0;
+};
+
+// A soft shadow on the ground: centre x and z, radius, and how dark its middle is.
+struct ShadowInstance {
+    float x = 0.0f;
+    float z = 0.0f;
+    float radius = 0.0f;
+    float strength = 0.0f;
+};
+
+// What one camera draws this frame, sorted for drawing: solid renderers grouped by mesh and material, see-
+// through ones farthest first, the shadows and the particles. Renderers outside the view are left out.
+class RenderQueue {
+  public:
+    void Build(const RenderWorld& world, const CameraView& view);
+
+    // The solid batches' instances first, then the see-through ones'; batches index into it.
+    const std::vector<MeshInstance>& instances() const { return instances_; }
+    // One per distinct mesh and material pair, in the order the pairs were first met.
+    const std::vector<MeshBatch>& opaqueBatches() const { return opaqueBatches_; }
+    // Farthest first; neighbours with the same pair share a batch.
+    const std::vector<MeshBatch>& transparentBatches() const { return transparentBatches_; }
+    const std::vector<ShadowInstance>& shadows() const { return shadows_; }
+    // Farthest first.
+    const std::vector<ParticleQuad>& particles() const { return particles_; }
+
+  private:
+    using PairKey = std::pair<const Mesh*, const Material*>;
+    struct PairHash {
+        std::size_t operator()(const PairKey& key) const;
+    };
+    struct PendingOpaque {
+        std::size_t batch;
+        MeshInstance instance;
+    };
+    struct PendingTransparent {
+        float viewDepth;
+        const MeshRenderer* renderer;
+        MeshInstance instance;
+    };
+
+    void AddShadow(const glm::vec3& center, const glm::mat4& model, float radius,
+                   const BlobShadowStyle& style);
+    void LayOutOpaque();
+    void LayOutTransparent();
+    void CollectParticles(const RenderWorld& world, const CameraView& view);
+
+    // The view volume's six planes, normals pointing in.
+    std::array<glm::vec4, 6> frustum_{};
+    std::vector<MeshInstance> instances_;
+    std::vector<MeshBatch> opaqueBatches_;
+    std::vector<MeshBatch> transparentBatches_;
+    std::vector<ShadowInstance> shadows_;
+    std::vector<ParticleQuad> particles_;
+
+    std::unordered_map<PairKey, std::size_t, PairHash> opaqueBatchIndex_;
+    std::vector<PendingOpaque> pendingOpaque_;
+    std::vector<PendingTransparent> pendingTransparent_;
+    std::vector<std::pair<float, ParticleQuad>> particlesByDepth_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+
+struct RendererSettings {
+    static constexpr int DEFAULT_MSAA_SAMPLES = 4;
+
+    // Multisampling of the frame: 0 turns it off; more than the GPU offers is cut to what it offers.
+    int msaaSamples = DEFAULT_MSAA_SAMPLES;
+};
+
+// What the renderer did in one frame (or one capture), for benchmarks and tests.
+struct RenderStats {
+    // Every draw call: background, mesh batches, shadows, particles and the overlays' own.
+    int drawCalls = 0;
+    // Draw calls for meshes alone: one per distinct solid mesh and material pair in view, and one per run of
+    // see-through renderers sharing a pair in the back-to-front order.
+    int meshDrawCalls = 0;
+    int cameras = 0;
+    int meshInstances = 0;
+    int shadows = 0;
+    int particles = 0;
+};
+
+}  // namespace engine
