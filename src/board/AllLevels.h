@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// Marks a holder of authoring copies of levels: it hides its own object as soon as play starts.
+class AllLevels final : public engine::Component {
+  private:
+    void Start() override;
+};

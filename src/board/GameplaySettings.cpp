@@ -1,0 +1,5 @@
+#include "board/GameplaySettings.h"
+
+float GameplaySettings::GetCakeStackHeight() const {
+    return currentGameplaySettings ? currentGameplaySettings->cakeLayerHeight : CAKE_LAYER_HEIGHT;
+}

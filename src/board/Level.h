@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/BoardTypes.h"
+#include "board/LevelTarget.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class LevelLayers;
+class StackLayer;
+class StackPosition;
+
+// The board of one level, on the root object of its scene beside LevelSettings and LevelLayers: its plates
+// and layers, the step count against the budget and the count of finished cakes.
+class Level final : public engine::Component {
+  public:
+    // The step budget, from the level definition.
+    std::int32_t maximumSteps = 0;
+    std::int32_t currentSteps = 0;
+    // Every plate, in hierarchy order; a plate's index is its stackPositionID.
+    std::vector<engine::Ref<StackPosition>> stackPositions;
+    // The definition's targets.
+    std::vector<LevelTarget> levelTargets;
+    // Every layer, in the order of the layout's allStackLayers. Layers a merge destroyed stay in the list
+    // and read as null.
+    std::vector<engine::Ref<StackLayer>> stackLayers;
+    // Finished cakes so far.
+    std::int32_t matchingListsCount = 0;
+    // Finished cakes that win the level.
+    std::int32_t stackWinAmount = 0;
+    engine::Ref<LevelLayers> levelLayers;
+    LevelType currentLevelType = LevelType::Default;
+    // Not read by the game.
+    std::int32_t steps = 10;
+    // The last result of the completion test, for inspection.
+    std::int32_t completeStackPositionID = 0;
+    // Scratch list of the completion check.
+    std::vector<std::int32_t> winStackPositions;
+
+    // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
+    // active plates among its children, the layout beside it and every layer of that layout.
+    void Validate();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "board/LevelPositionLayers.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Ref.h"
+
+class StackPosition;
+
+// The authored layout of a level's board, on the level's root object.
+class LevelLayers final : public engine::Component {
+  public:
+    // One entry per plate, in plate order.
+    std::vector<LevelPositionLayers> levelPositionLayers;
+    // What layer objects are made from.
+    engine::ObjectTemplate stackLayerTemplate;
+    // Every layer object of the board, plate by plate, each plate bottom first.
+    std::vector<engine::Ref<engine::GameObject>> allStackLayers;
+    // The plates among the level's children.
+    std::vector<engine::Ref<StackPosition>> stackPositions;
+
+    const std::vector<engine::Ref<engine::GameObject>>& GetAllLevelLayers() const { return allStackLayers; }
+};

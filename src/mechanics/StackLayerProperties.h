@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "board/StackLayerSettingsSO.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Ref.h"
+
+// Gives a layer the look of its colour: the colour asset's materials on the body and on the icing.
+class StackLayerProperties final : public engine::Component {
+  public:
+    engine::Ref<engine::MeshRenderer> stackLayerRenderer;
+    engine::Ref<engine::MeshRenderer> stackLayerIcingRenderer;
+    // Not read by the game.
+    engine::Ref<engine::MeshRenderer> lockMeshRenderer;
+    engine::Ref<engine::MeshRenderer> lockChainMeshRenderer;
+    // The colour asset applied now.
+    std::shared_ptr<const StackLayerSettingsSO> stackLayerSettings;
+
+    void SetStackLayerSettings(std::shared_ptr<const StackLayerSettingsSO> newSettings);
+    // Shares the asset's main material with the body and its topping material with the icing; a missing
+    // asset, material or renderer changes nothing.
+    void RefreshStackArt();
+};
