@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/ObjectTable.h"
 #include "engine/PlayerData.h"
 #include "engine/Physics.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/RenderWorld.h"
 #include "engine/RoutineScheduler.h"
@@ -42,6 +44,7 @@ public:
 class Engine {
 public:
     static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+    static constexpr std::uint64_t DEFAULT_RANDOM_SEED = 1;
 
     Engine();
     ~Engine();
@@ -102,6 +105,16 @@ public:
     TouchInput& touch() { return touch_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
+    // The game's shared random generator: seeded with DEFAULT_RANDOM_SEED, so a run is the same every time
+    // unless the game seeds it.
+    Random& random() { return random_; }
+
+    // Frames a second the game asks for; the window backend paces its frames to it. 0 leaves it to the
+    // backend.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) {
+        targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0;
+    }
 
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
 
@@ -168,6 +181,8 @@ private:
     Physics physics_;
     RenderWorld renderWorld_;
     TouchInput touch_;
+    Random random_{DEFAULT_RANDOM_SEED};
+    int targetFrameRate_ = 0;
 
     std::vector<ObjectId> gameObjects_;
     std::vector<ObjectId> behaviours_;
