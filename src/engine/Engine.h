@@ -116,6 +116,11 @@ public:
         targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0;
     }
 
+    // Asks the platform's runner to end the application after the current frame; it tears the game down as
+    // when the player closes it.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
 
     AudioMixer& audio() { return *audioMixer_; }
@@ -183,6 +188,7 @@ private:
     TouchInput touch_;
     Random random_{DEFAULT_RANDOM_SEED};
     int targetFrameRate_ = 0;
+    bool quitRequested_ = false;
 
     std::vector<ObjectId> gameObjects_;
     std::vector<ObjectId> behaviours_;
