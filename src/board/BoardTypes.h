@@ -70,30 +70,35 @@ std::int32_t LayerIDForColor(ColorType color);
 // The colour of a layer identifier. Throws std::out_of_range "No ColorType defined for ID: N" outside 1..13.
 ColorType ColorTypeForLayerID(std::int32_t id);
 
-// The names enumeration values are written by, in value order.
+// The names enumeration values are written by, in value order, and the name of the enumeration.
 template <class E>
 struct EnumNames;
 
 template <>
 struct EnumNames<ColorType> {
+    static constexpr std::string_view typeName = "ColorType";
     static constexpr std::array<std::string_view, COLOR_TYPE_COUNT> names{
         "Black",     "Blue",   "BlueLight", "Brown", "Green",  "Orange", "Pink",
         "PinkLight", "Purple", "Red",       "White", "Yellow", "Violet"};
 };
 template <>
 struct EnumNames<StackLayerType> {
+    static constexpr std::string_view typeName = "StackLayerType";
     static constexpr std::array<std::string_view, 4> names{"Default", "Locked", "DoubleLocked", "Bees"};
 };
 template <>
 struct EnumNames<LockType> {
+    static constexpr std::string_view typeName = "LockType";
     static constexpr std::array<std::string_view, 3> names{"TwoLayers", "TreeLayers", "FourLayers"};
 };
 template <>
 struct EnumNames<StackLayerUpgrade> {
+    static constexpr std::string_view typeName = "StackLayerUpgrade";
     static constexpr std::array<std::string_view, 2> names{"Default", "Candies"};
 };
 template <>
 struct EnumNames<LevelType> {
+    static constexpr std::string_view typeName = "LevelType";
     static constexpr std::array<std::string_view, 3> names{"Default", "Ordered", "Challenge"};
 };
 

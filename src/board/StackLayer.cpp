@@ -45,6 +45,14 @@ void StackLayer::SetLayerColorType(ColorType layerColorType) {
     SetLayerID(UpdateLayerIDByColor(layerColorType));
 }
 
+void StackLayer::SetStackPosition(StackPosition* newStackPosition) {
+    currentStackPosition = newStackPosition;
+}
+
+StackPosition* StackLayer::GetStackPosition() const {
+    return currentStackPosition.get();
+}
+
 void StackLayer::MoveDown() {
     if (isMoving) {
         return;

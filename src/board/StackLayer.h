@@ -113,9 +113,9 @@ class StackLayer final : public engine::Component {
 
     void SetStackOrder(std::int32_t newOrder) { currentStackOrder = newOrder; }
     std::int32_t GetStackOrder() const { return currentStackOrder; }
-    void SetStackPosition(StackPosition* newStackPosition) { currentStackPosition = newStackPosition; }
+    void SetStackPosition(StackPosition* newStackPosition);
     // Null when the layer stands on no plate, or its plate is gone.
-    StackPosition* GetStackPosition() const { return currentStackPosition.get(); }
+    StackPosition* GetStackPosition() const;
     StackLayerType GetStackType() const { return stackLayerType; }
     bool IsLocked() const { return stackLayerType == StackLayerType::Locked; }
     bool IsDoubleLocked() const { return stackLayerType == StackLayerType::DoubleLocked; }
