@@ -1,0 +1,195 @@
+#include "board/BoardObjectFactory.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "board/StackLayer.h"
+#include "board/StackPosition.h"
+#include "engine/CylinderCollider.h"
+#include "engine/MeshBuilder.h"
+#include "engine/MeshRenderer.h"
+#include "mechanics/StackLayerProperties.h"
+
+namespace {
+
+using engine::MeshBuilder;
+
+constexpr glm::vec4 PLATE_WHITE{0.97f, 0.97f, 0.95f, 1.0f};
+constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
+constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
+constexpr glm::vec4 KEY_GOLD{0.95f, 0.78f, 0.30f, 1.0f};
+// Sprinkles on a candy layer, in turn round its side.
+constexpr std::array<glm::vec4, 5> CANDY_COLORS{{{1.0f, 0.45f, 0.65f, 1.0f},
+                                                 {1.0f, 0.86f, 0.30f, 1.0f},
+                                                 {0.40f, 0.70f, 1.0f, 1.0f},
+                                                 {0.45f, 0.85f, 0.45f, 1.0f},
+                                                 {1.0f, 1.0f, 1.0f, 1.0f}}};
+constexpr int CANDY_COUNT = 15;
+
+std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
+                                                    engine::MaterialKind kind, float specular) {
+    auto material = std::make_shared<engine::Material>(color, kind);
+    material->SetName(std::move(name));
+    material->SetSpecularStrength(specular);
+    return material;
+}
+
+glm::quat AboutX(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+// The plate: a white disc whose top is at 0, with a raised rim.
+MeshBuilder PlateMesh() {
+    constexpr float BEVEL = 0.04f;
+    return MeshBuilder::Cylinder({.radius = BoardObjectFactory::PLATE_RADIUS,
+                                  .height = BoardObjectFactory::PLATE_THICKNESS,
+                                  .bevelRadius = BEVEL,
+                                  .segments = 64})
+        .Translate({0.0f, -BoardObjectFactory::PLATE_THICKNESS * 0.5f, 0.0f})
+        .Merge(MeshBuilder::Torus({.majorRadius = BoardObjectFactory::PLATE_RADIUS - BEVEL,
+                                   .minorRadius = BEVEL,
+                                   .segments = 64,
+                                   .tubeSegments = 8}));
+}
+
+// Candy sprinkles round the side of the layer, where they stay visible under the layers above.
+MeshBuilder CandiesMesh(float layerHeight) {
+    MeshBuilder candies;
+    for (int i = 0; i < CANDY_COUNT; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(CANDY_COUNT);
+        const float height = layerHeight * (i % 2 == 0 ? 0.35f : 0.6f);
+        candies.Merge(MeshBuilder::Sphere({.radius = 0.065f, .segments = 10, .rings = 6})
+                          .Translate({std::sin(angle) * BoardObjectFactory::LAYER_RADIUS, height,
+                                      std::cos(angle) * BoardObjectFactory::LAYER_RADIUS})
+                          .SetColor(CANDY_COLORS[static_cast<std::size_t>(i) % CANDY_COLORS.size()]));
+    }
+    return candies;
+}
+
+// A small key on the layer's front side: bow, shaft and two teeth, upright.
+MeshBuilder KeyMesh(float layerHeight) {
+    return MeshBuilder::Torus(
+               {.majorRadius = 0.08f, .minorRadius = 0.025f, .segments = 20, .tubeSegments = 8})
+        .Rotate(AboutX(90.0f))
+        .Translate({-0.2f, 0.0f, 0.0f})
+        .Merge(MeshBuilder::Box({.size = {0.28f, 0.045f, 0.04f}}).Translate({0.02f, 0.0f, 0.0f}))
+        .Merge(MeshBuilder::Box({.size = {0.045f, 0.07f, 0.04f}}).Translate({0.13f, -0.05f, 0.0f}))
+        .Merge(MeshBuilder::Box({.size = {0.045f, 0.05f, 0.04f}}).Translate({0.06f, -0.04f, 0.0f}))
+        .Translate({0.0f, layerHeight * 0.5f, BoardObjectFactory::LAYER_RADIUS + 0.03f});
+}
+
+}  // namespace
+
+BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
+                                       StackLayerSettingsSet layerSettings)
+    : gameplaySettings_(std::move(gameplaySettings)), layerSettings_(std::move(layerSettings)) {
+    const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
+    const float icingHeight = height * 0.22f;
+    const float middle = height * 0.5f;
+    plate_ = {PlateMesh().BuildShared(), NewMaterial("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
+    // The body and icing take their colour's materials; until then they are drawn white.
+    const auto unset = NewMaterial("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
+    layerBody_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
+                                         .height = height - icingHeight * 0.5f,
+                                         .bevelRadius = 0.06f,
+                                         .segments = 48})
+                      .Translate({0.0f, (height - icingHeight * 0.5f) * 0.5f, 0.0f})
+                      .BuildShared(),
+                  unset};
+    layerIcing_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS + 0.02f,
+                                          .height = icingHeight,
+                                          .bevelRadius = icingHeight * 0.45f,
+                                          .segments = 48})
+                       .Translate({0.0f, height - icingHeight * 0.5f, 0.0f})
+                       .BuildShared(),
+                   unset};
+    candies_ = {CandiesMesh(height).BuildShared(),
+                NewMaterial("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
+    outline_ = {
+        MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.08f, .minorRadius = 0.035f, .segments = 48})
+            .Translate({0.0f, middle, 0.0f})
+            .BuildShared(),
+        NewMaterial("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f)};
+    cantMoveOutline_ = {
+        MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.1f, .minorRadius = 0.025f, .segments = 48})
+            .Translate({0.0f, middle, 0.0f})
+            .BuildShared(),
+        NewMaterial("Cant Move Outline", WARNING_RED, engine::MaterialKind::Unlit, 0.0f)};
+    cantMoveSign_ = {
+        MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.04f, .minorRadius = 0.07f, .segments = 48})
+            .Translate({0.0f, middle, 0.0f})
+            .BuildShared(),
+        NewMaterial("Cant Move Sign", WARNING_RED, engine::MaterialKind::Lit, 0.5f)};
+    key_ = {KeyMesh(height).BuildShared(), NewMaterial("Key", KEY_GOLD, engine::MaterialKind::Lit, 1.0f)};
+}
+
+StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
+                                                       std::string name) const {
+    engine::GameObject& object = engine.CreateGameObject(std::move(name), parent);
+    auto& plate = object.AddComponent<StackPosition>();
+    plate.gameplaySettingsSO = gameplaySettings_;
+    auto& collider = object.AddComponent<engine::CylinderCollider>(
+        glm::vec3(0.0f, -PLATE_THICKNESS * 0.5f, 0.0f), PLATE_RADIUS, PLATE_THICKNESS);
+    collider.SetEnabled(false);
+    plate.stackPositionCollider = &collider;
+    AddPart(engine, object, "Plate", plate_);
+    return plate;
+}
+
+StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine::GameObject* parent,
+                                                 std::string name) const {
+    const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
+    engine::GameObject& object = engine.CreateGameObject(std::move(name), parent);
+    auto& layer = object.AddComponent<StackLayer>();
+    layer.stackLayerSettings = layerSettings_;
+    auto& collider = object.AddComponent<engine::CylinderCollider>(glm::vec3(0.0f, height * 0.5f, 0.0f),
+                                                                   LAYER_RADIUS + 0.02f, height);
+    collider.SetEnabled(false);
+    layer.layerCollider = &collider;
+
+    auto& properties = object.AddComponent<StackLayerProperties>();
+    engine::MeshRenderer& body = AddPart(engine, object, "Body", layerBody_);
+    body.SetCastsShadow(true);
+    body.SetShadowRadius(LAYER_RADIUS);
+    properties.stackLayerRenderer = &body;
+    properties.stackLayerIcingRenderer = &AddPart(engine, object, "Icing", layerIcing_);
+    AddLayerDecorations(engine, object, layer);
+    return layer;
+}
+
+engine::ObjectTemplate BoardObjectFactory::StackLayerTemplate() const {
+    return engine::ObjectTemplate(
+        [factory = shared_from_this()](engine::Engine& engine) -> engine::GameObject& {
+            return factory->CreateStackLayer(engine, nullptr, "StackLayer").gameObject();
+        });
+}
+
+engine::MeshRenderer& BoardObjectFactory::AddPart(engine::Engine& engine, engine::GameObject& parent,
+                                                  std::string name, const Look& look) const {
+    engine::GameObject& part = engine.CreateGameObject(std::move(name), &parent);
+    return part.AddComponent<engine::MeshRenderer>(look.mesh, look.material);
+}
+
+void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::GameObject& object,
+                                             StackLayer& layer) const {
+    const auto hidden = [](engine::MeshRenderer& renderer) -> engine::GameObject& {
+        renderer.gameObject().SetActive(false);
+        return renderer.gameObject();
+    };
+    layer.stackLayerCandies = &hidden(AddPart(engine, object, "Candies", candies_));
+    layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_));
+
+    engine::GameObject& signHolder = engine.CreateGameObject("LockedObjectWrapper", &object);
+    layer.lockedObjectOutline =
+        &AddPart(engine, signHolder, "LockedObjectOutline", cantMoveOutline_).gameObject();
+    layer.lockedObject = &AddPart(engine, signHolder, "LockedObject", cantMoveSign_).gameObject();
+    signHolder.SetActive(false);
+    layer.lockedObjectWrapper = &signHolder;
+
+    engine::MeshRenderer& key = AddPart(engine, object, "Key", key_);
+    layer.keyMeshRenderer = &key;
+    layer.keyWrapper = &hidden(key);
+}

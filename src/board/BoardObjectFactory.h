@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "board/GameplaySettingsSO.h"
+#include "board/StackLayerSettingsSO.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/ObjectTemplate.h"
+
+class StackLayer;
+class StackPosition;
+
+// Makes the objects of a board: plates and cake layers with their colliders (switched off, as levels store
+// them) and their looks. Meshes and materials are made once and shared by every object it makes.
+class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactory> {
+  public:
+    // Layer measures: a layer fills one layer height; the plate's top is the ground the stack stands on.
+    static constexpr float LAYER_RADIUS = 1.0f;
+    static constexpr float PLATE_RADIUS = 1.3f;
+    static constexpr float PLATE_THICKNESS = 0.1f;
+
+    BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
+                       StackLayerSettingsSet layerSettings);
+
+    // A plate at the parent's origin: StackPosition with its collider and the plate disc.
+    StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
+                                       std::string name) const;
+    // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body and icing,
+    // and the hidden candy decoration, lift highlight, can't-move sign and key. Set its colour before use.
+    StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
+    // Makes root layers like CreateStackLayer; the factory lives as long as the template.
+    engine::ObjectTemplate StackLayerTemplate() const;
+
+    const std::shared_ptr<const GameplaySettingsSO>& gameplaySettings() const { return gameplaySettings_; }
+    const StackLayerSettingsSet& layerSettings() const { return layerSettings_; }
+
+  private:
+    struct Look {
+        std::shared_ptr<const engine::Mesh> mesh;
+        std::shared_ptr<const engine::Material> material;
+    };
+
+    engine::MeshRenderer& AddPart(engine::Engine& engine, engine::GameObject& parent, std::string name,
+                                  const Look& look) const;
+    void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer) const;
+
+    std::shared_ptr<const GameplaySettingsSO> gameplaySettings_;
+    StackLayerSettingsSet layerSettings_;
+    Look plate_;
+    Look layerBody_;
+    Look layerIcing_;
+    Look candies_;
+    Look outline_;
+    Look cantMoveOutline_;
+    Look cantMoveSign_;
+    Look key_;
+};

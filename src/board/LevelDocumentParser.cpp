@@ -1,0 +1,238 @@
+#include "board/LevelDocumentParser.h"
+
+#include <array>
+#include <type_traits>
+
+#include "board/LevelJsonFields.h"
+#include "board/StackLayer.h"
+
+namespace {
+
+using nlohmann::json;
+using LayerField = std::function<void(StackLayer&)>;
+
+template <class T>
+T ReadValue(const json& value, const std::string& path) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return ReadBool(value, path);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        return ReadInt32(value, path);
+    } else {
+        return ReadEnum<T>(value, path);
+    }
+}
+
+// Reads the value of one StackLayer field as the assignment it makes.
+template <auto MEMBER>
+LayerField ReadLayerField(const json& value, const std::string& path) {
+    using Value = std::remove_cvref_t<decltype(std::declval<StackLayer&>().*MEMBER)>;
+    const Value parsed = ReadValue<Value>(value, path);
+    return [parsed](StackLayer& layer) { layer.*MEMBER = parsed; };
+}
+
+struct LayerFieldEntry {
+    std::string_view key;
+    LayerField (*read)(const json&, const std::string&);
+};
+
+// The StackLayer fields a level file may set, under their own names.
+constexpr std::array LAYER_FIELDS{
+    LayerFieldEntry{"stackLayerType", &ReadLayerField<&StackLayer::stackLayerType>},
+    LayerFieldEntry{"stackLayerUpgrade", &ReadLayerField<&StackLayer::stackLayerUpgrade>},
+    LayerFieldEntry{"isMainLock", &ReadLayerField<&StackLayer::isMainLock>},
+    LayerFieldEntry{"lockType", &ReadLayerField<&StackLayer::lockType>},
+    LayerFieldEntry{"lockTypeSecondary", &ReadLayerField<&StackLayer::lockTypeSecondary>},
+    LayerFieldEntry{"lockColor1", &ReadLayerField<&StackLayer::lockColor1>},
+    LayerFieldEntry{"lockColor2", &ReadLayerField<&StackLayer::lockColor2>},
+    LayerFieldEntry{"lockID_1", &ReadLayerField<&StackLayer::lockID_1>},
+    LayerFieldEntry{"lockID_2", &ReadLayerField<&StackLayer::lockID_2>},
+    LayerFieldEntry{"lockAmount", &ReadLayerField<&StackLayer::lockAmount>},
+    LayerFieldEntry{"showBeeNumber", &ReadLayerField<&StackLayer::showBeeNumber>},
+    LayerFieldEntry{"beeNumber", &ReadLayerField<&StackLayer::beeNumber>},
+    LayerFieldEntry{"hasKey", &ReadLayerField<&StackLayer::hasKey>},
+    LayerFieldEntry{"keyColor", &ReadLayerField<&StackLayer::keyColor>},
+    LayerFieldEntry{"keyID", &ReadLayerField<&StackLayer::keyID>},
+    LayerFieldEntry{"isWiggle", &ReadLayerField<&StackLayer::isWiggle>},
+};
+
+constexpr std::string_view LAYER_COLOR_KEY = "stackLayerColorType";
+constexpr std::string_view TUTORIAL_ID_KEY = "tutorialID";
+
+constexpr auto LAYER_KEYS = [] {
+    std::array<std::string_view, LAYER_FIELDS.size() + 2> keys{};
+    for (std::size_t i = 0; i < LAYER_FIELDS.size(); ++i) {
+        keys[i] = LAYER_FIELDS[i].key;
+    }
+    keys[LAYER_FIELDS.size()] = LAYER_COLOR_KEY;
+    keys[LAYER_FIELDS.size() + 1] = TUTORIAL_ID_KEY;
+    return keys;
+}();
+constexpr std::array<std::string_view, 5> LEVEL_KEYS{"name", "levelSO", "stackWinAmount", "stackPositions",
+                                                     "levelTutorialController"};
+constexpr std::array<std::string_view, 3> LEVEL_SO_KEYS{"levelTargets", "maximumAllowedSteps",
+                                                        "currentLevelType"};
+constexpr std::array<std::string_view, 3> TARGET_KEYS{"targetID", "stackLayerColorType",
+                                                      "stackLayerUpgrades"};
+constexpr std::array<std::string_view, 3> PLATE_KEYS{"stackLayers", "mergeEnabled", "position"};
+constexpr std::array<std::string_view, TUTORIAL_LAYER_LISTS> TUTORIAL_KEYS{"layers1", "layers2", "layers3",
+                                                                           "layers4"};
+
+std::int32_t ReadAtLeastOne(const json& value, const std::string& path) {
+    const std::int32_t number = ReadInt32(value, path);
+    if (number < 1) {
+        throw LevelFileError(path, "must be at least 1, not " + std::to_string(number));
+    }
+    return number;
+}
+
+LevelTarget ReadTarget(const json& value, const std::string& path) {
+    const LevelJsonFields fields(value, path, TARGET_KEYS);
+    LevelTarget target;
+    target.targetID = ReadInt32(fields.Require("targetID"), fields.PathOf("targetID"));
+    const std::string colorsPath = fields.PathOf("stackLayerColorType");
+    target.stackLayerColorType =
+        ReadList<ColorType>(fields.Require("stackLayerColorType"), colorsPath, ReadEnum<ColorType>);
+    if (target.stackLayerColorType.empty()) {
+        throw LevelFileError(colorsPath, "a target needs at least one layer");
+    }
+    if (const json* upgrades = fields.Find("stackLayerUpgrades")) {
+        const std::string upgradesPath = fields.PathOf("stackLayerUpgrades");
+        target.stackLayerUpgrades =
+            ReadList<StackLayerUpgrade>(*upgrades, upgradesPath, ReadEnum<StackLayerUpgrade>);
+        if (target.stackLayerUpgrades.size() < target.stackLayerColorType.size()) {
+            throw LevelFileError(upgradesPath, std::to_string(target.stackLayerUpgrades.size()) +
+                                                   " entries for " +
+                                                   std::to_string(target.stackLayerColorType.size()) +
+                                                   " layers; give one per layer");
+        }
+    } else {
+        target.stackLayerUpgrades.assign(target.stackLayerColorType.size(), StackLayerUpgrade::Default);
+    }
+    return target;
+}
+
+LevelSO ReadLevelSO(const json& value, const std::string& path) {
+    const LevelJsonFields fields(value, path, LEVEL_SO_KEYS);
+    LevelSO levelSO;
+    const std::string targetsPath = fields.PathOf("levelTargets");
+    levelSO.levelTargets = ReadList<LevelTarget>(fields.Require("levelTargets"), targetsPath, ReadTarget);
+    if (levelSO.levelTargets.empty()) {
+        throw LevelFileError(targetsPath, "a level needs at least one target");
+    }
+    levelSO.maximumAllowedSteps =
+        ReadAtLeastOne(fields.Require("maximumAllowedSteps"), fields.PathOf("maximumAllowedSteps"));
+    if (const json* type = fields.Find("currentLevelType")) {
+        levelSO.currentLevelType = ReadEnum<LevelType>(*type, fields.PathOf("currentLevelType"));
+    }
+    levelSO.Validate();
+    return levelSO;
+}
+
+LayerDescription ReadLayer(const json& value, const std::string& path) {
+    const LevelJsonFields fields(value, path, LAYER_KEYS);
+    LayerDescription layer;
+    layer.stackLayerColorType =
+        ReadEnum<ColorType>(fields.Require(LAYER_COLOR_KEY), fields.PathOf(LAYER_COLOR_KEY));
+    for (const LayerFieldEntry& entry : LAYER_FIELDS) {
+        if (const json* field = fields.Find(entry.key)) {
+            layer.fields.push_back(entry.read(*field, fields.PathOf(entry.key)));
+        }
+    }
+    if (const json* tutorial = fields.Find(TUTORIAL_ID_KEY)) {
+        layer.tutorialID = ReadInt32(*tutorial, fields.PathOf(TUTORIAL_ID_KEY));
+    }
+    return layer;
+}
+
+glm::vec2 ReadTablePosition(const json& value, const std::string& path) {
+    const json& pair = ReadArray(value, path);
+    if (pair.size() != 2) {
+        throw LevelFileError(path, "expected [x, z], got " + std::to_string(pair.size()) + " numbers");
+    }
+    return {ReadFloat(pair[0], ElementPath(path, 0)), ReadFloat(pair[1], ElementPath(path, 1))};
+}
+
+PlateDescription ReadPlate(const json& value, const std::string& path) {
+    const LevelJsonFields fields(value, path, PLATE_KEYS);
+    PlateDescription plate;
+    if (const json* layers = fields.Find("stackLayers")) {
+        plate.stackLayers = ReadList<LayerDescription>(*layers, fields.PathOf("stackLayers"), ReadLayer);
+    }
+    if (const json* merge = fields.Find("mergeEnabled")) {
+        plate.mergeEnabled = ReadBool(*merge, fields.PathOf("mergeEnabled"));
+    }
+    if (const json* position = fields.Find("position")) {
+        plate.position = ReadTablePosition(*position, fields.PathOf("position"));
+    }
+    return plate;
+}
+
+std::vector<PlateDescription> ReadPlates(const json& value, const std::string& path) {
+    std::vector<PlateDescription> plates = ReadList<PlateDescription>(value, path, ReadPlate);
+    if (plates.empty()) {
+        throw LevelFileError(path, "a level needs at least one plate");
+    }
+    if (plates.size() > MAX_STACK_POSITIONS) {
+        throw LevelFileError(path, std::to_string(plates.size()) + " plates; a level holds at most " +
+                                       std::to_string(MAX_STACK_POSITIONS));
+    }
+    return plates;
+}
+
+TutorialLayerReference ReadTutorialReference(const json& value, const std::string& path,
+                                             const std::vector<PlateDescription>& plates) {
+    const json& pair = ReadArray(value, path);
+    if (pair.size() != 2) {
+        throw LevelFileError(
+            path, "expected [plate, stack order], got " + std::to_string(pair.size()) + " numbers");
+    }
+    const TutorialLayerReference reference{ReadInt32(pair[0], ElementPath(path, 0)),
+                                           ReadInt32(pair[1], ElementPath(path, 1))};
+    if (reference.plate < 0 || static_cast<std::size_t>(reference.plate) >= plates.size()) {
+        throw LevelFileError(path, "no plate " + std::to_string(reference.plate) + " (the level has " +
+                                       std::to_string(plates.size()) + ")");
+    }
+    const std::size_t layerCount = plates[static_cast<std::size_t>(reference.plate)].stackLayers.size();
+    if (reference.order < 1 || static_cast<std::size_t>(reference.order) > layerCount) {
+        throw LevelFileError(path, "no layer of stack order " + std::to_string(reference.order) +
+                                       " on plate " + std::to_string(reference.plate) + " (it holds " +
+                                       std::to_string(layerCount) + ")");
+    }
+    return reference;
+}
+
+std::array<std::vector<TutorialLayerReference>, TUTORIAL_LAYER_LISTS> ReadTutorialLayers(
+    const json& value, const std::string& path, const std::vector<PlateDescription>& plates) {
+    const LevelJsonFields fields(value, path, TUTORIAL_KEYS);
+    std::array<std::vector<TutorialLayerReference>, TUTORIAL_LAYER_LISTS> lists;
+    for (std::size_t i = 0; i < TUTORIAL_LAYER_LISTS; ++i) {
+        if (const json* list = fields.Find(TUTORIAL_KEYS[i])) {
+            lists[i] =
+                ReadList<TutorialLayerReference>(*list, fields.PathOf(TUTORIAL_KEYS[i]),
+                                                 [&plates](const json& each, const std::string& eachPath) {
+                                                     return ReadTutorialReference(each, eachPath, plates);
+                                                 });
+        }
+    }
+    return lists;
+}
+
+}  // namespace
+
+LevelDescription ParseLevelDocument(const json& document, std::string_view sceneName) {
+    const LevelJsonFields fields(document, "", LEVEL_KEYS);
+    LevelDescription level;
+    level.name = ReadString(fields.Require("name"), "name");
+    if (level.name != sceneName) {
+        throw LevelFileError("name", "\"" + level.name +
+                                         "\" does not match the file, which must hold the scene \"" +
+                                         std::string(sceneName) + "\"");
+    }
+    level.levelSO = ReadLevelSO(fields.Require("levelSO"), "levelSO");
+    level.stackWinAmount = ReadAtLeastOne(fields.Require("stackWinAmount"), "stackWinAmount");
+    level.stackPositions = ReadPlates(fields.Require("stackPositions"), "stackPositions");
+    if (const json* tutorial = fields.Find("levelTutorialController")) {
+        level.tutorialLayers = ReadTutorialLayers(*tutorial, "levelTutorialController", level.stackPositions);
+    }
+    return level;
+}
