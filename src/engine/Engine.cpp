@@ -56,6 +56,7 @@ void Engine::Step(double unscaledDeltaTime) {
     }
     haptics_.Advance(time_.unscaledDeltaTime());
     touch_.ProcessFrame(time_.unscaledTime());
+    ui_.ProcessFrame();
     RunPendingStarts();
     RunFixedSteps();
     ForEachLiveBehaviour([](Component& c) { c.Update(); });

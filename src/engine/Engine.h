@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/TouchInput.h"
 #include "engine/TweenManager.h"
+#include "engine/UiSystem.h"
 
 namespace engine {
 
@@ -103,6 +104,7 @@ public:
     RenderWorld& renderWorld() { return renderWorld_; }
     const RenderWorld& renderWorld() const { return renderWorld_; }
     TouchInput& touch() { return touch_; }
+    UiSystem& ui() { return ui_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
     // The game's shared random generator: seeded with DEFAULT_RANDOM_SEED, so a run is the same every time
@@ -186,6 +188,8 @@ private:
     Physics physics_;
     RenderWorld renderWorld_;
     TouchInput touch_;
+    // After the touch service, whose over-UI query it sets and clears.
+    UiSystem ui_{*this};
     Random random_{DEFAULT_RANDOM_SEED};
     int targetFrameRate_ = 0;
     bool quitRequested_ = false;

@@ -84,6 +84,7 @@ void TouchInput::Release(Finger& finger, const glm::vec2& position, bool cancell
     MoveTo(finger, position);
     finger.isDown = false;
     finger.wentUpThisFrame = true;
+    finger.cancelled = cancelled;
     if (finger.claimedByUi) {
         return;
     }

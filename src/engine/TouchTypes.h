@@ -22,6 +22,8 @@ struct Finger {
     bool claimedByUi = false;
     bool wentDownThisFrame = false;
     bool wentUpThisFrame = false;
+    // Left because the system cancelled the touch, not because it was lifted.
+    bool cancelled = false;
     // How far it moved this frame while dragging (movement before it became a drag is not counted).
     glm::vec2 dragDelta{0.0f};
 };

@@ -1,0 +1,63 @@
+#include "engine/UiDrawListBuilder.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/UiBatcher.h"
+#include "engine/UiFrame.h"
+#include "engine/UiQuadWriter.h"
+
+namespace engine {
+namespace {
+
+// Overlay quads may be lifted or sunk along z (a turned element); this much either way stays in view.
+constexpr float OVERLAY_DEPTH = 100000.0f;
+
+}  // namespace
+
+void UiDrawListBuilder::Build(const UiFrame& frame, const Screen& screen, UiDrawList& out) {
+    out.Clear();
+    const auto width = static_cast<float>(screen.width());
+    const auto height = static_cast<float>(screen.height());
+    out.views.push_back({glm::ortho(0.0f, width, 0.0f, height, -OVERLAY_DEPTH, OVERLAY_DEPTH),
+                         Rect{0.0f, 0.0f, width, height}});
+    for (const UiFrameCanvas& canvas : frame.canvases()) {
+        const int view = ViewFor(*canvas.canvas, out);
+        vertices_.clear();
+        runs_.clear();
+        UiQuadWriter writer(vertices_, runs_);
+        for (const UiFrameElement& element : canvas.elements) {
+            if (element.alpha <= 0.0f) {
+                continue;
+            }
+            Graphic& graphic = *element.graphic;
+            writer.BeginGraphic(graphic.transform().localToWorldMatrix(),
+                                out.views[static_cast<std::size_t>(view)], view, element.clip);
+            graphic.Populate(writer, graphic.tint() * glm::vec4(1.0f, 1.0f, 1.0f, element.alpha));
+        }
+        UiBatcher::Append(runs_, vertices_, out);
+    }
+}
+
+int UiDrawListBuilder::ViewFor(const Canvas& canvas, UiDrawList& out) const {
+    const Camera* camera = canvas.viewCamera();
+    if (camera == nullptr) {
+        return 0;
+    }
+    const glm::mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
+    const Rect viewport = camera->pixelRect();
+    for (std::size_t i = 1; i < out.views.size(); ++i) {
+        if (out.views[i].viewProjection == viewProjection && out.views[i].viewport == viewport) {
+            return static_cast<int>(i);
+        }
+    }
+    out.views.push_back({viewProjection, viewport});
+    return static_cast<int>(out.views.size()) - 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/UiFrame.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectMask.h"
+#include "engine/RectTransform.h"
+#include "engine/Selectable.h"
+
+namespace engine {
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::max(left, std::min(a.xMax(), b.xMax()));
+    const float top = std::max(bottom, std::min(a.yMax(), b.yMax()));
+    return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+void UiFrame::Collect(const std::vector<Canvas*>& canvasesInDrawOrder) {
+    canvases_.clear();
+    for (Canvas* canvas : canvasesInDrawOrder) {
+        UiFrameCanvas& shown = canvases_.emplace_back();
+        shown.canvas = canvas;
+        Visit(canvas->transform(), {}, shown.elements);
+    }
+}
+
+void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameElement>& out) {
+    GameObject& object = node.gameObject();
+    if (!object.activeSelf()) {
+        return;
+    }
+    // A copy: asking for a rectangle may add one.
+    const std::vector<Component*> components = object.components();
+    for (Component* component : components) {
+        if (!component->enabled()) {
+            continue;
+        }
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            const bool fresh = group->ignoreParentGroups();
+            inherited.alpha = (fresh ? 1.0f : inherited.alpha) * group->alpha();
+            inherited.blocksRaycasts = (fresh || inherited.blocksRaycasts) && group->blocksRaycasts();
+        } else if (dynamic_cast<const RectMask*>(component) != nullptr) {
+            const Rect area = RectTransform::Of(object).screenRect();
+            inherited.clip = inherited.clip ? Intersection(*inherited.clip, area) : area;
+        }
+    }
+    for (Component* component : components) {
+        if (!component->enabled()) {
+            continue;
+        }
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            out.push_back({graphic, inherited.alpha, inherited.blocksRaycasts, inherited.clip});
+        } else if (auto* control = dynamic_cast<Selectable*>(component)) {
+            control->ApplyLook();
+        }
+    }
+    for (Transform* child : node.children()) {
+        Visit(*child, inherited, out);
+    }
+}
+
+Graphic* UiFrame::Raycast(const glm::vec2& screen) const {
+    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+        for (auto element = canvas->elements.rbegin(); element != canvas->elements.rend(); ++element) {
+            if (!element->graphic->raycastTarget() || !element->blocksRaycasts) {
+                continue;
+            }
+            if (element->clip && !element->clip->Contains(screen)) {
+                continue;
+            }
+            const RectTransform& rect = element->graphic->rectTransform();
+            const std::optional<glm::vec2> local = rect.ScreenToLocalPoint(screen);
+            if (local && rect.rect().Contains(*local)) {
+                return element->graphic;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
