@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+struct WindowSettings {
+    // In screen points. Without one the window is the portrait default, shrunk to fit a small display.
+    std::optional<glm::ivec2> size;
+    bool fullscreen = false;
+    // Draws with no display at all (SDL's offscreen driver), e.g. for screenshots.
+    bool offscreen = false;
+};
+
+struct RunSettings {
+    WindowSettings window;
+    // The frame-time readout, which F3 switches on and off.
+    bool showFrameTime = false;
+};
+
+}  // namespace engine
