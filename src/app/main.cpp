@@ -1,7 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include "app/PlayCommand.h"
+
 int main(int argc, char** argv) {
-    CLI::App app{"Torte: stack the cake layers, finish the orders."};
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    CLI::App commandLine{"Torte: stack the cake layers, finish the orders."};
+    // The tools are sub-commands of their own; without one, torte plays.
+    commandLine.require_subcommand(0, 1);
+    torte::PlayOptions play;
+    torte::PlayCommand::AddOptions(commandLine, play);
+    CLI11_PARSE(commandLine, argc, argv);
+    return torte::PlayCommand::Run(play);
 }

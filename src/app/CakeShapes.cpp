@@ -1,0 +1,157 @@
+#include "app/CakeShapes.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Lathe.h"
+#include "engine/MeshBuilder.h"
+
+namespace torte {
+namespace {
+
+using engine::Lathe;
+using engine::MeshBuilder;
+
+constexpr int ROUND_SEGMENTS = 64;
+constexpr int TABLE_SEGMENTS = 128;
+
+constexpr float BODY_HEIGHT = 0.24f;
+constexpr float BODY_BEVEL = 0.03f;
+constexpr float ICING_RADIUS = CakeShapes::LAYER_RADIUS + 0.015f;
+constexpr float ICING_THICKNESS = 0.09f;
+constexpr float ICING_BEVEL = 0.042f;
+constexpr float DRIP_RADIUS = 0.045f;
+// How far each drip runs down, in drip radii: uneven, as poured glaze is.
+constexpr std::array<float, 11> DRIP_LENGTHS{1.4f, 2.3f, 1.1f, 1.8f, 2.6f, 1.2f,
+                                             2.0f, 1.5f, 2.4f, 1.0f, 1.9f};
+
+// The plate: a flat well, a lip rising to a rolled rim, and an underside that follows the lip.
+constexpr float WELL_RADIUS = 0.46f;
+constexpr float RIM_ROLL = 0.014f;
+constexpr float RIM_CENTER_RADIUS = CakeShapes::PLATE_RADIUS - RIM_ROLL;
+constexpr float RIM_HEIGHT = 0.074f;
+constexpr float PLATE_THICKNESS = 2.0f * RIM_ROLL;
+constexpr int LIP_STEPS = 8;
+
+// The top of the plate's lip at a distance from the axis, and its slope there.
+float LipHeight(float radius) {
+    const float t = (radius - WELL_RADIUS) / (RIM_CENTER_RADIUS - WELL_RADIUS);
+    const float rise = RIM_HEIGHT + RIM_ROLL - CakeShapes::PLATE_WELL_HEIGHT;
+    return CakeShapes::PLATE_WELL_HEIGHT + rise * t * t * (3.0f - 2.0f * t);
+}
+
+float LipSlope(float radius) {
+    const float span = RIM_CENTER_RADIUS - WELL_RADIUS;
+    const float t = (radius - WELL_RADIUS) / span;
+    const float rise = RIM_HEIGHT + RIM_ROLL - CakeShapes::PLATE_WELL_HEIGHT;
+    return rise * 6.0f * t * (1.0f - t) / span;
+}
+
+glm::vec2 UpNormal(float slope) {
+    return glm::normalize(glm::vec2(-slope, 1.0f));
+}
+
+// Rescales a mesh's texture coordinates in place.
+template <class Remap>
+std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, Remap remap) {
+    auto mesh = shape.BuildShared();
+    mesh->EditVertices([&](std::span<engine::Vertex> vertices) {
+        for (engine::Vertex& vertex : vertices) {
+            vertex.uv = remap(vertex);
+        }
+    });
+    return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> CakeShapes::LayerBody() {
+    return MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
+                                  .height = BODY_HEIGHT,
+                                  .bevelRadius = BODY_BEVEL,
+                                  .segments = ROUND_SEGMENTS})
+        .Translate({0.0f, BODY_HEIGHT * 0.5f, 0.0f})
+        .BuildShared();
+}
+
+std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
+    const float capCenter = LAYER_HEIGHT - ICING_THICKNESS * 0.5f;
+    MeshBuilder icing = MeshBuilder::Cylinder({.radius = ICING_RADIUS,
+                                               .height = ICING_THICKNESS,
+                                               .bevelRadius = ICING_BEVEL,
+                                               .segments = ROUND_SEGMENTS})
+                            .Translate({0.0f, capCenter, 0.0f});
+    const float capBottom = LAYER_HEIGHT - ICING_THICKNESS;
+    const float step = 2.0f * glm::pi<float>() / static_cast<float>(DRIP_LENGTHS.size());
+    for (std::size_t i = 0; i < DRIP_LENGTHS.size(); ++i) {
+        // A little off the even spacing, so the drips do not look stamped.
+        const float angle = step * (static_cast<float>(i) + 0.3f * std::sin(static_cast<float>(i) * 2.7f));
+        const float length = DRIP_LENGTHS[i];
+        const glm::vec3 outward(std::cos(angle), 0.0f, -std::sin(angle));
+        icing.Merge(MeshBuilder::Sphere({.radius = DRIP_RADIUS, .segments = 12, .rings = 8})
+                        .Scale({0.45f, length, 1.0f})
+                        .Rotate(glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)))
+                        .Translate(outward * LAYER_RADIUS +
+                                   glm::vec3(0.0f, capBottom + 0.015f - DRIP_RADIUS * length * 0.5f, 0.0f)));
+    }
+    return icing.BuildShared();
+}
+
+std::shared_ptr<engine::Mesh> CakeShapes::Plate() {
+    std::vector<Lathe::Point> profile{{{0.0f, PLATE_WELL_HEIGHT}, {0.0f, 1.0f}},
+                                      {{WELL_RADIUS, PLATE_WELL_HEIGHT}, {0.0f, 1.0f}}};
+    for (int i = 1; i < LIP_STEPS; ++i) {
+        const float radius =
+            WELL_RADIUS + (RIM_CENTER_RADIUS - WELL_RADIUS) * static_cast<float>(i) / LIP_STEPS;
+        profile.push_back({{radius, LipHeight(radius)}, UpNormal(LipSlope(radius))});
+    }
+    Lathe::AddArc(profile, {RIM_CENTER_RADIUS, RIM_HEIGHT}, RIM_ROLL, 90.0f, -90.0f, 8);
+    // The underside runs back in under the lip, a plate's thickness below it.
+    for (int i = LIP_STEPS - 1; i >= 0; --i) {
+        const float radius =
+            WELL_RADIUS + (RIM_CENTER_RADIUS - WELL_RADIUS) * static_cast<float>(i) / LIP_STEPS;
+        profile.push_back({{radius, LipHeight(radius) - PLATE_THICKNESS}, -UpNormal(LipSlope(radius))});
+    }
+    // A foot ring, then the flat bottom on the table.
+    const float foot = WELL_RADIUS - 0.05f;
+    profile.push_back({{foot, 0.0f}, {0.3f, -1.0f}});
+    profile.push_back({{foot, 0.0f}, {0.0f, -1.0f}});
+    profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
+    for (Lathe::Point& point : profile) {
+        point.normal = glm::normalize(point.normal);
+    }
+    return Lathe::Revolve(profile, ROUND_SEGMENTS).BuildShared();
+}
+
+std::shared_ptr<engine::Mesh> CakeShapes::TableTop() {
+    const float radius = TABLE_RADIUS - TABLE_BEVEL;
+    return WithTextureCoordinates(
+        MeshBuilder::Disc({.radius = radius, .segments = TABLE_SEGMENTS}),
+        [radius](const engine::Vertex& vertex) {
+            return glm::vec2(vertex.position.x, vertex.position.z) / (2.0f * radius) + 0.5f;
+        });
+}
+
+std::shared_ptr<engine::Mesh> CakeShapes::TableEdge() {
+    // Just under the top, so the two never fight over the same depth.
+    constexpr float GAP = 0.003f;
+    // The grain runs around the edge: the texture goes round several times, and a little way down.
+    constexpr float TIMES_AROUND = 8.0f;
+    constexpr float DOWN = 1.5f;
+    return WithTextureCoordinates(MeshBuilder::Cylinder({.radius = TABLE_RADIUS,
+                                                         .height = TABLE_THICKNESS,
+                                                         .bevelRadius = TABLE_BEVEL,
+                                                         .segments = TABLE_SEGMENTS,
+                                                         .bevelSegments = 6})
+                                      .Translate({0.0f, -TABLE_THICKNESS * 0.5f - GAP, 0.0f}),
+                                  [](const engine::Vertex& vertex) {
+                                      return glm::vec2(vertex.uv.x * TIMES_AROUND, vertex.position.y * DOWN);
+                                  });
+}
+
+}  // namespace torte

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Mesh.h"
+
+namespace torte {
+
+// The meshes of the test scene, made in code. All stand on y = 0 and turn about the Y axis.
+class CakeShapes final {
+  public:
+    static constexpr float LAYER_RADIUS = 0.56f;
+    // From the bottom of a layer to the top of its icing: where the next layer stands.
+    static constexpr float LAYER_HEIGHT = 0.3f;
+    static constexpr float PLATE_RADIUS = 0.72f;
+    // The height of the plate's well, where the first layer stands.
+    static constexpr float PLATE_WELL_HEIGHT = 0.03f;
+    static constexpr float TABLE_RADIUS = 3.2f;
+    static constexpr float TABLE_THICKNESS = 0.32f;
+    static constexpr float TABLE_BEVEL = 0.1f;
+
+    CakeShapes() = delete;
+
+    // A sponge layer with rounded rims.
+    static std::shared_ptr<engine::Mesh> LayerBody();
+    // The glaze on a layer: a rounded cap a little wider than the sponge, with drips running down its side.
+    static std::shared_ptr<engine::Mesh> LayerIcing();
+    // A shallow plate: a flat well, a rising lip and a rolled rim, a foot ring underneath.
+    static std::shared_ptr<engine::Mesh> Plate();
+    // The flat top of the table, at y = 0, with texture coordinates laid flat across it (0 to 1 over its
+    // diameter).
+    static std::shared_ptr<engine::Mesh> TableTop();
+    // The rest of the table: a thick disc with rounded rims just under the top, with texture coordinates that
+    // run around it.
+    static std::shared_ptr<engine::Mesh> TableEdge();
+};
+
+}  // namespace torte

@@ -1,0 +1,119 @@
+#include "app/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "app/TestScene.h"
+#include "engine/Engine.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlRunner.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace torte {
+namespace {
+
+// "540x960" as a size; nothing for anything else, or a side outside what a window can have.
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const bool whole = error == std::errc() && end == digits.data() + digits.size();
+        if (!whole || value < 1 || value > engine::SdlWindow::MAX_SIDE) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const std::string_view all(text);
+    const std::optional<int> width = side(all.substr(0, cross));
+    const std::optional<int> height = side(all.substr(cross + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return glm::ivec2(*width, *height);
+}
+
+engine::RunSettings RunSettingsFor(const PlayOptions& options) {
+    engine::RunSettings settings;
+    settings.window.size = options.windowSize;
+    settings.window.fullscreen = options.fullscreen;
+    // A screenshot is the same picture with or without a display.
+    settings.window.offscreen = options.offscreen || options.screenshot.has_value();
+    settings.showFrameTime = options.showFrameTime;
+    return settings;
+}
+
+void Play(engine::Engine& engine, const PlayOptions& options) {
+    engine::SdlPlatform::Install(engine, options.profile);
+    engine.SetTargetFrameRate(PlayCommand::TARGET_FRAME_RATE);
+    engine::SdlRunner runner(engine, RunSettingsFor(options));
+    TestScene::Build(engine, engine.activeScene());
+    if (options.screenshot) {
+        runner.RenderFrames(options.frames).WritePng(*options.screenshot);
+        engine.log().Info("Screenshot: saved " + options.screenshot->string());
+        return;
+    }
+    runner.Run();
+}
+
+}  // namespace
+
+void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
+    commandLine
+        .add_option_function<std::string>(
+            "--profile", [&options](const std::string& folder) { options.profile = folder; },
+            "Keep the player's data (progress, settings, screenshots) in this folder")
+        ->type_name("DIR");
+    CLI::Option* windowed =
+        commandLine
+            .add_option_function<std::string>(
+                "--windowed",
+                [&options](const std::string& size) { options.windowSize = ParseWindowSize(size); },
+                "Play in a window of this size in screen points (default 540x960)")
+            ->type_name("WxH")
+            ->check(CLI::Validator(
+                [](std::string& size) {
+                    return ParseWindowSize(size)
+                               ? std::string()
+                               : "'" + size + "' is not a window size: WIDTHxHEIGHT, 1 to " +
+                                     std::to_string(engine::SdlWindow::MAX_SIDE) + " a side";
+                },
+                ""));
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Play fullscreen (F11 switches)")
+        ->excludes(windowed);
+    commandLine.add_flag("--offscreen", options.offscreen,
+                         "Draw without a window, even when there is a display");
+    CLI::Option* screenshot =
+        commandLine
+            .add_option_function<std::string>(
+                "--screenshot", [&options](const std::string& file) { options.screenshot = file; },
+                "Render offscreen, save the last frame to this PNG file and quit")
+            ->type_name("FILE");
+    commandLine.add_option("--frames", options.frames, "Frames to render before the screenshot (default 1)")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot);
+    commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
+}
+
+int PlayCommand::Run(const PlayOptions& options) {
+    engine::TerminalLogSink terminal;
+    engine::Engine engine;
+    engine.log().AddSink(terminal);
+    int exitCode = 0;
+    try {
+        Play(engine, options);
+    } catch (const std::exception& error) {
+        engine.log().Error(error.what());
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
+}  // namespace torte

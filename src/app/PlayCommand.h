@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+namespace CLI {
+class App;
+}
+
+namespace torte {
+
+struct PlayOptions {
+    std::optional<std::filesystem::path> profile;
+    std::optional<glm::ivec2> windowSize;
+    bool fullscreen = false;
+    bool offscreen = false;
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 1;
+    bool showFrameTime = false;
+};
+
+// `torte` with no sub-command: plays the game in a window, or renders a screenshot of it.
+class PlayCommand final {
+  public:
+    // Frames a second the game asks for; the display's refresh paces them where it can.
+    static constexpr int TARGET_FRAME_RATE = 120;
+
+    PlayCommand() = delete;
+
+    // Adds the play options to the command line; they fill `options` as it is parsed.
+    static void AddOptions(CLI::App& commandLine, PlayOptions& options);
+    // The process's exit code: 0 after a clean quit or a written screenshot, 1 when the game could not run.
+    static int Run(const PlayOptions& options);
+};
+
+}  // namespace torte

@@ -1,0 +1,179 @@
+#include "app/TestScene.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/vec3.hpp>
+
+#include "app/CakeShapes.h"
+#include "app/WoodTexture.h"
+#include "engine/Camera.h"
+#include "engine/DragRotate.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+
+namespace torte {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+
+struct LayerColor {
+    const char* name;
+    glm::vec3 rgb;
+};
+
+// The thirteen layer colours, as a baker would pick them.
+constexpr std::array<LayerColor, 13> LAYER_COLORS{{
+    {"Black", {0.23f, 0.17f, 0.17f}},
+    {"Blue", {0.24f, 0.46f, 0.84f}},
+    {"BlueLight", {0.56f, 0.80f, 0.95f}},
+    {"Brown", {0.55f, 0.33f, 0.20f}},
+    {"Green", {0.42f, 0.73f, 0.36f}},
+    {"Orange", {0.98f, 0.57f, 0.20f}},
+    {"Pink", {0.94f, 0.40f, 0.60f}},
+    {"PinkLight", {0.99f, 0.74f, 0.80f}},
+    {"Purple", {0.52f, 0.24f, 0.58f}},
+    {"Red", {0.86f, 0.17f, 0.20f}},
+    {"White", {0.98f, 0.96f, 0.92f}},
+    {"Yellow", {0.99f, 0.84f, 0.30f}},
+    {"Violet", {0.62f, 0.50f, 0.92f}},
+}};
+
+// How many layers stand on each plate: the middle one first, then the ring round it.
+constexpr std::array<int, 6> STACK_HEIGHTS{3, 2, 2, 2, 2, 2};
+constexpr float RING_RADIUS = 2.0f;
+
+constexpr glm::vec3 SPONGE_CREAM{1.0f, 0.93f, 0.80f};
+constexpr glm::vec3 PLATE_COLOR{0.97f, 0.96f, 0.93f};
+constexpr glm::vec3 EDGE_TINT{0.78f, 0.70f, 0.66f};
+
+constexpr float CAMERA_PITCH = -55.0f;
+constexpr float CAMERA_YAW = 16.0f;
+constexpr float CAMERA_DISTANCE = 7.6f;
+constexpr float CAMERA_FOCAL_LENGTH = 40.0f;
+
+struct LayerLooks {
+    std::shared_ptr<Material> sponge;
+    std::shared_ptr<Material> icing;
+};
+
+LayerLooks LooksOf(const LayerColor& color) {
+    // The sponge is the colour softened with cream and a shade darker; the glaze is the colour itself,
+    // glossy.
+    auto sponge =
+        std::make_shared<Material>(glm::vec4(glm::mix(color.rgb, SPONGE_CREAM, 0.18f) * 0.9f, 1.0f));
+    sponge->SetName(std::string(color.name) + " sponge");
+    sponge->SetSpecularStrength(0.08f);
+    sponge->SetShininess(8.0f);
+    auto icing = std::make_shared<Material>(glm::vec4(color.rgb, 1.0f));
+    icing->SetName(std::string(color.name) + " icing");
+    icing->SetSpecularStrength(0.55f);
+    icing->SetShininess(48.0f);
+    icing->SetRimStrength(0.3f);
+    return {sponge, icing};
+}
+
+MeshRenderer& AddPart(Engine& engine, const char* name, GameObject* parent,
+                      std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<const Material> material) {
+    GameObject& part = engine.CreateGameObject(name, parent);
+    return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+void SetUpLook(Engine& engine) {
+    engine::RenderEnvironment& environment = engine.renderWorld().environment();
+    environment.background.top = {0.99f, 0.90f, 0.78f};
+    environment.background.bottom = {0.95f, 0.70f, 0.58f};
+    environment.lighting.keyDirection = {-0.4f, -1.0f, -0.5f};
+    environment.lighting.keyIntensity = 0.6f;
+    environment.shadows.opacity = 0.45f;
+}
+
+void AddTable(Engine& engine) {
+    GameObject& table = engine.CreateGameObject("Table");
+    auto wood = WoodTexture::Make();
+    auto top = std::make_shared<Material>();
+    top->SetName("Table top");
+    top->SetTexture(wood);
+    top->SetSpecularStrength(0.18f);
+    top->SetShininess(24.0f);
+    auto edge = std::make_shared<Material>(glm::vec4(EDGE_TINT, 1.0f));
+    edge->SetName("Table edge");
+    edge->SetTexture(wood);
+    edge->SetSpecularStrength(0.15f);
+    edge->SetShininess(24.0f);
+    AddPart(engine, "Top", &table, CakeShapes::TableTop(), top);
+    AddPart(engine, "Edge", &table, CakeShapes::TableEdge(), edge);
+}
+
+void AddCakes(Engine& engine) {
+    auto plateMesh = CakeShapes::Plate();
+    auto plateMaterial = std::make_shared<Material>(glm::vec4(PLATE_COLOR, 1.0f));
+    plateMaterial->SetName("Plate");
+    plateMaterial->SetSpecularStrength(0.6f);
+    plateMaterial->SetShininess(64.0f);
+    auto sponge = CakeShapes::LayerBody();
+    auto icing = CakeShapes::LayerIcing();
+
+    std::size_t nextColor = 0;
+    for (std::size_t stack = 0; stack < STACK_HEIGHTS.size(); ++stack) {
+        GameObject& plate = engine.CreateGameObject("Plate " + std::to_string(stack + 1));
+        if (stack > 0) {
+            const float angle = 2.0f * glm::pi<float>() * static_cast<float>(stack - 1) /
+                                static_cast<float>(STACK_HEIGHTS.size() - 1);
+            plate.transform().SetPosition(
+                {RING_RADIUS * std::sin(angle), 0.0f, RING_RADIUS * std::cos(angle)});
+        }
+        MeshRenderer& dish = plate.AddComponent<MeshRenderer>(plateMesh, plateMaterial);
+        dish.SetCastsShadow(true);
+        dish.SetShadowRadius(CakeShapes::PLATE_RADIUS * 1.25f);
+        for (int level = 0; level < STACK_HEIGHTS[stack]; ++level) {
+            const LayerColor& color = LAYER_COLORS[nextColor++];
+            const LayerLooks looks = LooksOf(color);
+            GameObject& layer = engine.CreateGameObject(std::string(color.name) + " layer", &plate);
+            layer.transform().SetLocalPosition(
+                {0.0f, CakeShapes::PLATE_WELL_HEIGHT + CakeShapes::LAYER_HEIGHT * static_cast<float>(level),
+                 0.0f});
+            // Turned a little each, so the drips of a stack do not line up.
+            layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(nextColor), 0.0f});
+            AddPart(engine, "Sponge", &layer, sponge, looks.sponge);
+            AddPart(engine, "Icing", &layer, icing, looks.icing);
+        }
+    }
+}
+
+void AddCamera(Engine& engine) {
+    GameObject& pivot = engine.CreateGameObject("Camera Pivot");
+    pivot.transform().SetPosition({0.0f, 0.25f, 0.0f});
+    pivot.transform().SetEulerAngles({CAMERA_PITCH, CAMERA_YAW, 0.0f});
+    auto& drag = pivot.AddComponent<engine::DragRotate>();
+    drag.SetYawSensitivity(0.3f);
+    drag.SetPitchSensitivity(0.15f);
+    drag.SetPitchRange(-80.0f, -25.0f);
+
+    GameObject& view = engine.CreateGameObject("Main Camera", &pivot);
+    view.transform().SetLocalPosition({0.0f, 0.0f, CAMERA_DISTANCE});
+    auto& camera = view.AddComponent<engine::Camera>();
+    camera.SetTaggedMain(true);
+    camera.SetUsePhysicalProperties(true);
+    camera.SetFocalLength(CAMERA_FOCAL_LENGTH);
+    camera.SetClipPlanes(0.3f, 100.0f);
+}
+
+}  // namespace
+
+void TestScene::Build(Engine& engine, engine::SceneHandle) {
+    SetUpLook(engine);
+    AddTable(engine);
+    AddCakes(engine);
+    AddCamera(engine);
+}
+
+}  // namespace torte

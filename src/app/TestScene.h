@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/SceneTypes.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace torte {
+
+// What the game shows until the board exists: a wooden table on a warm background, plates with cake layers
+// in all thirteen layer colours, soft shadows, and a camera that a finger drag turns about the table.
+class TestScene final {
+  public:
+    static constexpr const char* NAME = "EngineTest";
+
+    TestScene() = delete;
+
+    // A scene builder: creates the objects in `scene`.
+    static void Build(engine::Engine& engine, engine::SceneHandle scene);
+};
+
+}  // namespace torte

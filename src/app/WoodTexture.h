@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Image.h"
+
+namespace torte {
+
+// A table top's worth of wooden planks, made in code: planks along the picture's width, each with its own
+// tone and wavy grain, dark seams between them. It tiles both ways, so a surface wrapped in it shows no seam
+// where the picture repeats.
+class WoodTexture final {
+  public:
+    static constexpr int DEFAULT_SIZE = 1024;
+    static constexpr int PLANKS = 7;
+
+    WoodTexture() = delete;
+
+    // The same seed gives the same picture. Throws std::invalid_argument for a size below 16.
+    static std::shared_ptr<engine::Image> Make(int size = DEFAULT_SIZE, std::uint32_t seed = 1);
+};
+
+}  // namespace torte
