@@ -8,6 +8,38 @@
 
 namespace engine {
 
+void Selectable::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    ApplyLook();
+}
+
+void Selectable::SetTransition(UiTransition transition) {
+    transition_ = transition;
+    ApplyLook();
+}
+
+void Selectable::SetColors(const UiColorTints& colors) {
+    colors_ = colors;
+    ApplyLook();
+}
+
+void Selectable::SetPressedSprite(std::optional<Sprite> sprite) {
+    pressedSprite_ = std::move(sprite);
+    ApplyLook();
+}
+
+void Selectable::SetDisabledSprite(std::optional<Sprite> sprite) {
+    disabledSprite_ = std::move(sprite);
+    ApplyLook();
+}
+
+void Selectable::SetPressed(bool pressed) {
+    if (pressed != pressed_) {
+        pressed_ = pressed;
+        ApplyLook();
+    }
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable_ || !isActiveAndEnabled()) {
         return false;
@@ -54,7 +86,7 @@ RectTransform& Selectable::rectTransform() const {
 }
 
 void Selectable::OnDisable() {
-    pressed_ = false;
+    SetPressed(false);
 }
 
 void Selectable::ClearLook(Graphic& graphic) {

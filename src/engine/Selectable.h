@@ -20,20 +20,20 @@ class RectTransform;
 class Selectable : public Component {
   public:
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable);
     // Whether a finger can use it now: interactable, on an active object, enabled, and allowed by every
     // canvas group above it.
     bool IsInteractable() const;
 
     UiTransition transition() const { return transition_; }
-    void SetTransition(UiTransition transition) { transition_ = transition; }
+    void SetTransition(UiTransition transition);
     const UiColorTints& colors() const { return colors_; }
-    void SetColors(const UiColorTints& colors) { colors_ = colors; }
+    void SetColors(const UiColorTints& colors);
     // The sprites a sprite swap shows in the pressed and disabled states (none keeps the image's own).
     const std::optional<Sprite>& pressedSprite() const { return pressedSprite_; }
-    void SetPressedSprite(std::optional<Sprite> sprite) { pressedSprite_ = std::move(sprite); }
+    void SetPressedSprite(std::optional<Sprite> sprite);
     const std::optional<Sprite>& disabledSprite() const { return disabledSprite_; }
-    void SetDisabledSprite(std::optional<Sprite> sprite) { disabledSprite_ = std::move(sprite); }
+    void SetDisabledSprite(std::optional<Sprite> sprite);
 
     // The graphic that shows the state: the first graphic on the same object unless one is set.
     Graphic* targetGraphic() const;
@@ -60,8 +60,9 @@ class Selectable : public Component {
     friend class UiFrame;
 
     void OnDisable() override;
-    void SetPressed(bool pressed) { pressed_ = pressed; }
-    // Puts the current state's look on the target graphic.
+    void SetPressed(bool pressed);
+    // Puts the current state's look on the target graphic. Changes made here show at once; those from
+    // canvas groups at the next layout pass.
     void ApplyLook();
     void ClearLook(Graphic& graphic);
 

@@ -37,9 +37,9 @@ void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameEle
     if (!object.activeSelf()) {
         return;
     }
-    // A copy: asking for a rectangle may add one.
-    const std::vector<Component*> components = object.components();
-    for (Component* component : components) {
+    // Groups count for the object itself, masks only for what lies below it.
+    bool masks = false;
+    for (const Component* component : object.components()) {
         if (!component->enabled()) {
             continue;
         }
@@ -47,12 +47,10 @@ void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameEle
             const bool fresh = group->ignoreParentGroups();
             inherited.alpha = (fresh ? 1.0f : inherited.alpha) * group->alpha();
             inherited.blocksRaycasts = (fresh || inherited.blocksRaycasts) && group->blocksRaycasts();
-        } else if (dynamic_cast<const RectMask*>(component) != nullptr) {
-            const Rect area = RectTransform::Of(object).screenRect();
-            inherited.clip = inherited.clip ? Intersection(*inherited.clip, area) : area;
         }
+        masks = masks || dynamic_cast<const RectMask*>(component) != nullptr;
     }
-    for (Component* component : components) {
+    for (Component* component : object.components()) {
         if (!component->enabled()) {
             continue;
         }
@@ -61,6 +59,10 @@ void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameEle
         } else if (auto* control = dynamic_cast<Selectable*>(component)) {
             control->ApplyLook();
         }
+    }
+    if (const auto* rect = object.GetComponent<RectTransform>(); masks && rect != nullptr) {
+        const Rect area = rect->screenRect();
+        inherited.clip = inherited.clip ? Intersection(*inherited.clip, area) : area;
     }
     for (Transform* child : node.children()) {
         Visit(*child, inherited, out);
