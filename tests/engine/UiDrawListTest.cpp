@@ -202,6 +202,13 @@ TEST_F(UiDrawListTest, TextDrawsItsGlyphsInsideItsRectangleWithTheOutlineUnderne
     EXPECT_EQ(list.batches[0].texture, label.layout().outlineImage);
     EXPECT_EQ(list.vertices[0].color, (Color32{0, 0, 0, 255}));
     EXPECT_EQ(list.batches[1].texture, label.layout().image);
+
+    // Best fit shrinks a long text into its rectangle.
+    label.SetText("Finish the cakes before the moves run out");
+    label.SetBestFit(true, 10.0f, 64.0f);
+    Draw();
+    EXPECT_LT(label.layout().fontSize, 64.0f);
+    EXPECT_FALSE(label.layout().overflows);
 }
 
 TEST_F(UiDrawListTest, WithoutAnyFontATextDrawsNothing) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Slider.h"
 #include "engine/TouchInput.h"
@@ -245,6 +246,29 @@ TEST_F(UiInputTest, ToolsFindAButtonByNameAndTapItsCentre) {
     EXPECT_EQ(shownClicks, 1);
     EXPECT_EQ(hiddenClicks, 0);
     EXPECT_EQ(engine.ui().FindButton("Nothing"), nullptr);
+}
+
+TEST_F(UiInputTest, ButtonsOnACanvasSeenThroughACameraAreTappedWhereTheyShow) {
+    GameObject& eye = Create("Camera");
+    eye.transform().SetPosition({0.0f, 4.0f, 6.0f});
+    eye.transform().LookAt({0.0f, 0.0f, 0.0f});
+    Camera& camera = eye.AddComponent<Camera>();
+    Canvas& orders = AddCanvas("Orders");
+    orders.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    orders.SetWorldCamera(&camera);
+    orders.SetPlaneDistance(3.0f);
+    int cardClicks = 0;
+    Button& card =
+        AddButton("Card", orders.gameObject(),
+                  {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {200.0f, 300.0f}, {100.0f, 100.0f}}, cardClicks);
+    runner.StepFrame();
+    EXPECT_NEAR(card.rectTransform().screenCenter().x, 100.0f, 0.01f);
+    EXPECT_NEAR(card.rectTransform().screenCenter().y, 150.0f, 0.01f);
+
+    Tap({120.0f, 170.0f});
+    Tap({130.0f, 150.0f});
+    EXPECT_EQ(cardClicks, 1);
+    EXPECT_EQ(board.taps, 1);
 }
 
 TEST_F(UiInputTest, AFingerOnASliderSetsItsValueAndDragsIt) {
