@@ -9,6 +9,7 @@
 
 #include "app/TestScene.h"
 #include "engine/Engine.h"
+#include "engine/FontFinder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -50,8 +51,20 @@ engine::RunSettings RunSettingsFor(const PlayOptions& options) {
     return settings;
 }
 
+// Without the UI typeface the game still plays; its texts are just not drawn.
+void UseUiFont(engine::Engine& engine) {
+    const engine::FontLoadResult loaded =
+        engine::FontFinder::LoadUiFont(engine::FontWeight::Medium, TORTE_DATA_DIR);
+    if (!loaded.ok()) {
+        engine.log().Warning("UI font: " + loaded.error + "; texts are not drawn");
+        return;
+    }
+    engine.ui().SetDefaultFont(loaded.font);
+}
+
 void Play(engine::Engine& engine, const PlayOptions& options) {
     engine::SdlPlatform::Install(engine, options.profile);
+    UseUiFont(engine);
     engine.SetTargetFrameRate(PlayCommand::TARGET_FRAME_RATE);
     engine::SdlRunner runner(engine, RunSettingsFor(options));
     TestScene::Build(engine, engine.activeScene());

@@ -11,11 +11,18 @@
 #include "app/CakeShapes.h"
 #include "app/WoodTexture.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/DragRotate.h"
 #include "engine/Engine.h"
+#include "engine/FontFinder.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteFactory.h"
+#include "engine/Text.h"
+#include "engine/UiImage.h"
 
 namespace torte {
 namespace {
@@ -54,6 +61,9 @@ constexpr float RING_RADIUS = 2.0f;
 constexpr glm::vec3 SPONGE_CREAM{1.0f, 0.93f, 0.80f};
 constexpr glm::vec3 PLATE_COLOR{0.97f, 0.96f, 0.93f};
 constexpr glm::vec3 EDGE_TINT{0.78f, 0.70f, 0.66f};
+
+constexpr glm::vec4 CHOCOLATE{0.42f, 0.22f, 0.15f, 1.0f};
+constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.92f, 0.9f};
 
 constexpr float CAMERA_PITCH = -55.0f;
 constexpr float CAMERA_YAW = 16.0f;
@@ -167,6 +177,60 @@ void AddCamera(Engine& engine) {
     camera.SetClipPlanes(0.3f, 100.0f);
 }
 
+engine::RectTransform& AddElement(Engine& engine, const char* name, GameObject& parent) {
+    return engine::RectTransform::Of(engine.CreateGameObject(name, &parent));
+}
+
+void AddTitle(Engine& engine, GameObject& canvas) {
+    engine::RectTransform& area = AddElement(engine, "Title", canvas);
+    area.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    area.SetPivot({0.5f, 1.0f});
+    area.SetSizeDelta({0.0f, 260.0f});
+    area.SetAnchoredPosition({0.0f, -170.0f});
+    auto& title = area.gameObject().AddComponent<engine::Text>();
+    title.SetText("Torte");
+    // The bold cut when there is one; the UI's own font otherwise.
+    title.SetFont(engine::FontFinder::LoadUiFont(engine::FontWeight::Bold, TORTE_DATA_DIR).font);
+    title.SetFontSize(200.0f);
+    title.SetAlignment(engine::UiAlignment::MiddleCenter);
+    title.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    title.SetOutlineWidth(9.0f);
+    title.SetOutlineColor(CHOCOLATE);
+}
+
+void AddHint(Engine& engine, GameObject& canvas) {
+    constexpr float HEIGHT = 110.0f;
+    engine::RectTransform& pill = AddElement(engine, "Hint", canvas);
+    pill.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    pill.SetPivot({0.5f, 0.0f});
+    pill.SetSizeDelta({660.0f, HEIGHT});
+    pill.SetAnchoredPosition({0.0f, 190.0f});
+    auto& background = pill.gameObject().AddComponent<engine::UiImage>();
+    engine::SpriteFactory sprites(2.0f);
+    background.SetSprite(sprites.Pill(HEIGHT));
+    background.SetType(engine::UiImageType::Sliced);
+    background.SetColor(CREAM);
+    // Fingers go through it to the table, which they turn.
+    background.SetRaycastTarget(false);
+
+    engine::RectTransform& line = AddElement(engine, "Hint Text", pill.gameObject());
+    line.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    line.SetSizeDelta({0.0f, 0.0f});
+    auto& label = line.gameObject().AddComponent<engine::Text>();
+    label.SetText("Drag to turn the table");
+    label.SetFontSize(50.0f);
+    label.SetAlignment(engine::UiAlignment::MiddleCenter);
+    label.SetColor(CHOCOLATE);
+}
+
+void AddUi(Engine& engine) {
+    GameObject& canvas = engine.CreateGameObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
+    AddTitle(engine, canvas);
+    AddHint(engine, canvas);
+}
+
 }  // namespace
 
 void TestScene::Build(Engine& engine, engine::SceneHandle) {
@@ -174,6 +238,7 @@ void TestScene::Build(Engine& engine, engine::SceneHandle) {
     AddTable(engine);
     AddCakes(engine);
     AddCamera(engine);
+    AddUi(engine);
 }
 
 }  // namespace torte

@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/ScreenshotFolder.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/GlUiRenderer.h"
 
 namespace engine {
 namespace {
@@ -25,9 +26,10 @@ double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::s
 SdlRunner::SdlRunner(Engine& engine, const RunSettings& settings)
     : engine_(engine),
       window_(std::make_unique<SdlWindow>(settings.window, engine.log())),
-      readout_(std::make_unique<FrameTimeReadout>(engine)) {
+      readout_(std::make_unique<FrameTimeReadout>(engine, !window_->offscreen())) {
     ApplyWindowSize();
     renderer_ = std::make_unique<GlRenderer>(engine_);
+    uiRenderer_ = std::make_unique<GlUiRenderer>(engine_, *renderer_);
     engine_.SetRenderer(renderer_.get());
     readout_->SetVisible(settings.showFrameTime);
 }
@@ -35,6 +37,7 @@ SdlRunner::SdlRunner(Engine& engine, const RunSettings& settings)
 SdlRunner::~SdlRunner() {
     engine_.SetRenderer(nullptr);
     readout_.reset();
+    uiRenderer_.reset();
     renderer_.reset();
 }
 

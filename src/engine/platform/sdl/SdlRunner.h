@@ -16,13 +16,14 @@ namespace engine {
 class Engine;
 class FrameTimeReadout;
 class GlRenderer;
+class GlUiRenderer;
 class SdlWindow;
 
 // Plays an engine in a window (or offscreen): opens it, draws every frame with the GL renderer, feeds the
-// engine real frame times and the player's mouse and touches, and paces frames to the rate the game asks
-// for (Engine::targetFrameRate, DEFAULT_FRAME_RATE when it asks for none). F3 shows or hides the frame
-// time, F11 switches fullscreen, F12 saves a screenshot into the player's data folder. The engine must
-// outlive the runner.
+// engine real frame times and the player's mouse and touches, draws the UI over the picture, and paces frames
+// to the rate the game asks for (Engine::targetFrameRate, DEFAULT_FRAME_RATE when it asks for none). F3 shows
+// or hides the frame time, F11 switches fullscreen, F12 saves a screenshot into the player's data folder. The
+// engine must outlive the runner.
 class SdlRunner {
   public:
     // Longer frames (a breakpoint, a dragged window) count as this long, so that the game never leaps.
@@ -62,6 +63,7 @@ class SdlRunner {
     Engine& engine_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<GlUiRenderer> uiRenderer_;
     std::unique_ptr<FrameTimeReadout> readout_;
     SdlEventTranslator translator_;
     FramePacer pacer_;
