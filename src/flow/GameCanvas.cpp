@@ -1,0 +1,59 @@
+#include "flow/GameCanvas.h"
+
+#include <algorithm>
+
+#include "flow/LevelTextView.h"
+#include "flow/StepTextView.h"
+
+namespace {
+
+void SetObjectActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+template <class View>
+engine::GameObject* ObjectOf(const engine::Ref<View>& view) {
+    View* live = view.get();
+    return live != nullptr ? &live->gameObject() : nullptr;
+}
+
+}  // namespace
+
+std::string GameCanvas::LevelLabel(std::int32_t levelNumber) {
+    if (levelNumber == 1) {
+        return FIRST_LEVEL_LABEL;
+    }
+    return LEVEL_PREFIX + std::to_string(levelNumber);
+}
+
+std::string GameCanvas::StepLabel(std::int32_t stepAmount) {
+    return STEPS_PREFIX + std::to_string(std::max(stepAmount, 0));
+}
+
+void GameCanvas::SetLevelText(std::int32_t levelNumber) {
+    if (LevelTextView* view = levelTextView.get()) {
+        view->SetText(LevelLabel(levelNumber));
+    }
+}
+
+void GameCanvas::SetStepText(std::int32_t getStepAmount) {
+    if (StepTextView* view = stepTextView.get()) {
+        view->SetText(StepLabel(getStepAmount));
+    }
+}
+
+void GameCanvas::EnableLobbyItems() {
+    SetItemsActive(false);
+}
+
+void GameCanvas::EnableGameplayItems() {
+    SetItemsActive(true);
+}
+
+void GameCanvas::SetItemsActive(bool active) {
+    SetObjectActive(ObjectOf(levelTextView), active);
+    SetObjectActive(replayButton.get(), active);
+    SetObjectActive(ObjectOf(stepTextView), active);
+}

@@ -1,0 +1,27 @@
+#include "flow/GameScenes.h"
+
+#include "board/LevelFileReader.h"
+#include "engine/Engine.h"
+#include "engine/JsonSceneLoader.h"
+#include "flow/FirstSceneBuilder.h"
+#include "flow/MainSceneBuilder.h"
+
+void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
+                          std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
+                          std::unique_ptr<engine::DataSceneLoader> levels) {
+    engine::SceneManager& scenes = engine.scenes();
+    scenes.RegisterScene(FIRST_SCENE_INDEX, FIRST_SCENE_NAME, FirstSceneBuilder(settings->firstSceneWait));
+    scenes.RegisterScene(MAIN_SCENE_INDEX, MAIN_SCENE_NAME,
+                         MainSceneBuilder(std::move(settings), std::move(gameplaySettings)));
+    scenes.SetDataSceneLoader(std::move(levels));
+}
+
+std::unique_ptr<engine::DataSceneLoader> GameScenes::LevelFolder(
+    const std::filesystem::path& folder, std::shared_ptr<const GameplaySettingsSO> gameplaySettings) {
+    const LevelFileReader reader(std::move(gameplaySettings), CreateStackLayerSettingsSet());
+    return std::make_unique<engine::JsonSceneLoader>(folder, reader.AsDocumentReader());
+}
+
+void GameScenes::Boot(engine::Engine& engine) {
+    engine.scenes().LoadScene(FIRST_SCENE_INDEX);
+}

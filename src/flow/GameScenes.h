@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "board/GameplaySettingsSO.h"
+#include "engine/DataSceneLoader.h"
+#include "flow/MainSettings.h"
+
+namespace engine {
+class Engine;
+}
+
+// The game's scenes on an engine: the first scene (build index 0) and the main scene (build index 1) in the
+// build list, and the level scenes from their files.
+class GameScenes final {
+  public:
+    static constexpr int FIRST_SCENE_INDEX = 0;
+    static constexpr int MAIN_SCENE_INDEX = 1;
+    static constexpr const char* FIRST_SCENE_NAME = "FirstScene";
+    static constexpr const char* MAIN_SCENE_NAME = "MainScene";
+
+    GameScenes() = delete;
+
+    // Registers the two build-list scenes and the level scenes. Levels are read with `gameplaySettings`,
+    // which the main scene's GameplaySettings holds too.
+    static void Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
+                         std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
+                         std::unique_ptr<engine::DataSceneLoader> levels);
+    // The level scenes kept as NAME.json files in `folder`, read with the board's level reader.
+    static std::unique_ptr<engine::DataSceneLoader> LevelFolder(
+        const std::filesystem::path& folder, std::shared_ptr<const GameplaySettingsSO> gameplaySettings);
+    // Loads the first scene, as at application start.
+    static void Boot(engine::Engine& engine);
+};

@@ -1,0 +1,195 @@
+#include "flow/MainSceneBuilder.h"
+
+#include <algorithm>
+
+#include <glm/vec4.hpp>
+
+#include "board/ClickChecker.h"
+#include "board/GameplaySettings.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/DragRotate.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshBuilder.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "flow/CelebrationParticles.h"
+#include "flow/GameManager.h"
+#include "flow/GameSounds.h"
+#include "flow/LevelLoader.h"
+#include "flow/LevelManager.h"
+#include "flow/LobbyController.h"
+#include "flow/MainScreens.h"
+#include "flow/PlayerControls.h"
+#include "flow/SavingSystem.h"
+#include "flow/SoundManager.h"
+#include "flow/UserInterfaceManager.h"
+#include "mechanics/GlobalParticleController.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::MeshBuilder;
+
+constexpr glm::vec4 TABLE_WOOD{0.66f, 0.45f, 0.30f, 1.0f};
+constexpr glm::vec4 TABLE_EDGE{0.52f, 0.34f, 0.22f, 1.0f};
+constexpr glm::vec4 COUNTER_CREAM{0.98f, 0.90f, 0.80f, 1.0f};
+constexpr glm::vec4 COUNTER_AWNING{0.90f, 0.40f, 0.50f, 1.0f};
+constexpr float TABLE_THICKNESS = 0.45f;
+// The plates' undersides rest on the table top.
+constexpr float TABLE_TOP = -0.1f;
+
+std::shared_ptr<const engine::Material> NewMaterial(const char* name, const glm::vec4& color,
+                                                    float specular) {
+    auto material = std::make_shared<engine::Material>(color);
+    material->SetName(name);
+    material->SetSpecularStrength(specular);
+    return material;
+}
+
+void AddMesh(Engine& engine, GameObject& parent, const char* name, const MeshBuilder& mesh,
+             const std::shared_ptr<const engine::Material>& material) {
+    GameObject& part = engine.CreateGameObject(name, &parent);
+    part.AddComponent<engine::MeshRenderer>(mesh.BuildShared(), material);
+}
+
+void SetUpLook(Engine& engine) {
+    engine::RenderEnvironment& environment = engine.renderWorld().environment();
+    environment.background.top = {0.99f, 0.90f, 0.80f};
+    environment.background.bottom = {0.96f, 0.72f, 0.62f};
+    environment.lighting.keyDirection = {-0.35f, -1.0f, -0.55f};
+    environment.lighting.keyIntensity = 0.62f;
+    environment.shadows.opacity = 0.42f;
+}
+
+void AddTable(Engine& engine) {
+    GameObject& table = engine.CreateGameObject("Table");
+    table.transform().SetPosition({0.0f, TABLE_TOP - TABLE_THICKNESS * 0.5f, 0.0f});
+    AddMesh(engine, table, "Top",
+            MeshBuilder::Cylinder({.radius = MainSceneBuilder::TABLE_RADIUS,
+                                   .height = TABLE_THICKNESS,
+                                   .bevelRadius = 0.15f,
+                                   .segments = 96}),
+            NewMaterial("Table top", TABLE_WOOD, 0.2f));
+    AddMesh(engine, table, "Foot",
+            MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
+                .Translate({0.0f, -2.2f, 0.0f}),
+            NewMaterial("Table foot", TABLE_EDGE, 0.15f));
+}
+
+engine::DragRotate& AddCameraRig(Engine& engine) {
+    GameObject& pivot = engine.CreateGameObject("CameraPivot");
+    pivot.transform().SetEulerAngles({MainSceneBuilder::CAMERA_PITCH, 0.0f, 0.0f});
+    auto& control = pivot.AddComponent<engine::DragRotate>();
+    control.SetYawSensitivity(PlayerControls::ROTATION_LOCKED);
+
+    GameObject& view = engine.CreateGameObject("Main Camera", &pivot);
+    view.transform().SetLocalPosition({0.0f, 0.0f, MainSceneBuilder::CAMERA_DISTANCE});
+    auto& camera = view.AddComponent<engine::Camera>();
+    camera.SetTaggedMain(true);
+    camera.SetUsePhysicalProperties(true);
+    camera.SetFocalLength(MainSceneBuilder::CAMERA_FOCAL_LENGTH);
+    camera.SetClipPlanes(0.5f, 120.0f);
+    return control;
+}
+
+// The lobby's shop counter behind the table, with the customer's cheer over it.
+GameObject& AddLobby(Engine& engine, LobbyController& lobby) {
+    GameObject& set = engine.CreateGameObject("LobbyEnvironment");
+    set.transform().SetPosition({0.0f, 0.0f, -MainSceneBuilder::TABLE_RADIUS - 2.5f});
+    AddMesh(engine, set, "Counter",
+            MeshBuilder::RoundedBox({.size = {13.0f, 2.4f, 1.6f}, .cornerRadius = 0.25f})
+                .Translate({0.0f, 1.1f, 0.0f}),
+            NewMaterial("Counter", COUNTER_CREAM, 0.2f));
+    AddMesh(engine, set, "Awning",
+            MeshBuilder::RoundedBox({.size = {13.6f, 0.5f, 2.2f}, .cornerRadius = 0.2f})
+                .Translate({0.0f, 4.6f, 0.4f}),
+            NewMaterial("Awning", COUNTER_AWNING, 0.25f));
+    GameObject& cheer = engine.CreateGameObject("CheerParticles", &set);
+    cheer.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+    lobby.cheerParticles = cheer.AddComponent<engine::ParticleSystem>(CelebrationParticles::LobbyCheer());
+    return set;
+}
+
+GlobalParticleController& AddWinBurst(Engine& engine) {
+    GameObject& holder = engine.CreateGameObject("GlobalParticleController");
+    auto& controller = holder.AddComponent<GlobalParticleController>();
+    GameObject& burst = engine.CreateGameObject("WinParticles", &holder);
+    burst.transform().SetPosition({0.0f, 0.5f, 0.0f});
+    controller.winParticles = burst.AddComponent<engine::ParticleSystem>(CelebrationParticles::WinBurst());
+    burst.SetActive(false);
+    return controller;
+}
+
+void AddSound(Engine& engine) {
+    GameObject& object = engine.CreateGameObject("SoundManager");
+    auto& sound = object.AddComponent<SoundManager>();
+    sound.musicSource = engine.CreateGameObject("Music", &object).AddComponent<engine::AudioSource>();
+    sound.effectsSource = engine.CreateGameObject("Effects", &object).AddComponent<engine::AudioSource>();
+    sound.winSound = GameSounds::Win();
+    sound.loseSound = GameSounds::Lose();
+}
+
+Kestrel::LevelManager& AddLevelManager(Engine& engine, const MainSettings& settings) {
+    GameObject& object = engine.CreateGameObject("LevelManager");
+    auto& levels = object.AddComponent<Kestrel::LevelManager>();
+    levels.levelLoader = object.AddComponent<LevelLoader>();
+    levels.levelNames = settings.levelNames;
+    if (settings.specificLevelName) {
+        levels.isSpecificLevel = true;
+        levels.specificLevelName = *settings.specificLevelName;
+        if (std::find(levels.levelNames.begin(), levels.levelNames.end(), levels.specificLevelName) ==
+            levels.levelNames.end()) {
+            levels.levelNames.push_back(levels.specificLevelName);
+        }
+    }
+    return levels;
+}
+
+ClickChecker& AddClickChecker(Engine& engine) {
+    auto& taps = engine.CreateGameObject("ClickChecker").AddComponent<ClickChecker>();
+    taps.popSounds = {GameSounds::Pop(0.9), GameSounds::Pop(1.0), GameSounds::Pop(1.12)};
+    // Taps are heard from the start of play on.
+    taps.SetEnabled(false);
+    return taps;
+}
+
+}  // namespace
+
+MainSceneBuilder::MainSceneBuilder(std::shared_ptr<const MainSettings> settings,
+                                   std::shared_ptr<const GameplaySettingsSO> gameplaySettings)
+    : settings_(std::move(settings)), gameplaySettings_(std::move(gameplaySettings)) {}
+
+void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
+    SetUpLook(engine);
+    AddTable(engine);
+    engine::DragRotate& rotation = AddCameraRig(engine);
+
+    engine.CreateGameObject("GameplaySettings").AddComponent<GameplaySettings>().currentGameplaySettings =
+        gameplaySettings_;
+    engine.CreateGameObject("SavingSystem").AddComponent<SavingSystem>();
+    engine.CreateGameObject("PlayerControls").AddComponent<PlayerControls>().cameraRotationControl = rotation;
+    engine.CreateGameObject("TutorialManager").AddComponent<TutorialManager>().tutorialStatus =
+        settings_->tutorialStatus;
+    AddSound(engine);
+
+    auto& screens = engine.CreateGameObject("UserInterfaceManager")
+                        .AddComponent<Kestrel::Pattern::UserInterfaceManager>();
+    MainScreens::Build(engine, screens);
+
+    auto& lobby = engine.CreateGameObject("LobbyController").AddComponent<LobbyController>();
+    GameObject& lobbySet = AddLobby(engine, lobby);
+    GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
+
+    auto& game = engine.CreateGameObject("GameManager").AddComponent<GameManager>();
+    game.levelManager = AddLevelManager(engine, *settings_);
+    game.clickChecker = AddClickChecker(engine);
+    game.globalParticleController = AddWinBurst(engine);
+    game.lobbyEnvironment = lobbySet;
+    game.gameplayEnvironment = gameplaySet;
+    game.lobbyController = lobby;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "board/GameplaySettingsSO.h"
+#include "engine/SceneTypes.h"
+#include "flow/MainSettings.h"
+
+// Builds the main scene (build index 1): the managers with their references (game manager, level manager
+// and loader, saving, gameplay settings, taps, camera control, tutorials, screens, sound, lobby, win
+// burst), the camera rig looking down at the round table, the table, the lobby set and the lights.
+class MainSceneBuilder {
+  public:
+    // Where the camera looks from: above the near side of the table, down at its centre.
+    static constexpr float CAMERA_PITCH = -58.0f;
+    static constexpr float CAMERA_DISTANCE = 19.0f;
+    static constexpr float CAMERA_FOCAL_LENGTH = 32.0f;
+    static constexpr float TABLE_RADIUS = 7.4f;
+
+    MainSceneBuilder(std::shared_ptr<const MainSettings> settings,
+                     std::shared_ptr<const GameplaySettingsSO> gameplaySettings);
+
+    void operator()(engine::Engine& engine, engine::SceneHandle scene) const;
+
+  private:
+    std::shared_ptr<const MainSettings> settings_;
+    std::shared_ptr<const GameplaySettingsSO> gameplaySettings_;
+};

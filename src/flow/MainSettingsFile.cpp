@@ -1,0 +1,131 @@
+#include "flow/MainSettingsFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+// A fault in one field; Read adds the file in front.
+class SettingsError : public std::runtime_error {
+  public:
+    SettingsError(const std::string& path, const std::string& problem)
+        : std::runtime_error(path + ": " + problem) {}
+};
+
+std::string Child(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+const json& RequireObject(const json& value, const std::string& path,
+                          std::initializer_list<std::string_view> keys) {
+    if (!value.is_object()) {
+        throw SettingsError(path.empty() ? "(document)" : path, "must be an object");
+    }
+    for (const auto& [key, unused] : value.items()) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            throw SettingsError(Child(path, key), "unknown key");
+        }
+    }
+    for (std::string_view key : keys) {
+        if (!value.contains(key)) {
+            throw SettingsError(Child(path, key), "is missing");
+        }
+    }
+    return value;
+}
+
+double RequireSeconds(const json& value, const std::string& path, bool zeroAllowed) {
+    if (!value.is_number()) {
+        throw SettingsError(path, "must be a number of seconds");
+    }
+    const double seconds = value.get<double>();
+    if (seconds < 0.0 || (!zeroAllowed && seconds == 0.0)) {
+        throw SettingsError(path, zeroAllowed ? "must be 0 seconds or more" : "must be more than 0 seconds");
+    }
+    return seconds;
+}
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string::npos;
+}
+
+std::vector<std::string> ReadLevelNames(const json& value, const std::string& path) {
+    if (!value.is_array() || value.empty()) {
+        throw SettingsError(path, "must be a list of at least one level scene name");
+    }
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string entryPath = path + "[" + std::to_string(i) + "]";
+        if (!value[i].is_string() || !IsPlainName(value[i].get<std::string>())) {
+            throw SettingsError(entryPath,
+                                "must be a level scene name (a file name in data/levels, no folder)");
+        }
+        const std::string name = value[i].get<std::string>();
+        if (!seen.insert(name).second) {
+            throw SettingsError(entryPath, "'" + name + "' is listed twice");
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+CoinFlightSettings ReadCoinFlight(const json& value, const std::string& path) {
+    RequireObject(value, path, {"coinImages", "flyDuration"});
+    CoinFlightSettings flight;
+    const json& images = value.at("coinImages");
+    const std::string imagesPath = Child(path, "coinImages");
+    if (!images.is_number_integer() || images.get<long long>() < 0 ||
+        images.get<long long>() > MainSettingsFile::MAX_COIN_IMAGES) {
+        throw SettingsError(imagesPath, "must be a whole number from 0 to " +
+                                            std::to_string(MainSettingsFile::MAX_COIN_IMAGES));
+    }
+    flight.coinImages = images.get<int>();
+    flight.flyDuration = RequireSeconds(value.at("flyDuration"), Child(path, "flyDuration"), false);
+    return flight;
+}
+
+}  // namespace
+
+MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem::path& file) {
+    try {
+        RequireObject(document, "", {"levelNames", "waits", "tutorialStatus", "coinFlight"});
+        MainSettings settings;
+        settings.levelNames = ReadLevelNames(document.at("levelNames"), "levelNames");
+        const json& waits = RequireObject(document.at("waits"), "waits", {"firstScene"});
+        settings.firstSceneWait = RequireSeconds(waits.at("firstScene"), "waits.firstScene", true);
+        if (!document.at("tutorialStatus").is_boolean()) {
+            throw SettingsError("tutorialStatus", "must be true or false");
+        }
+        settings.tutorialStatus = document.at("tutorialStatus").get<bool>();
+        settings.coinFlight = ReadCoinFlight(document.at("coinFlight"), "coinFlight");
+        return settings;
+    } catch (const SettingsError& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+MainSettings MainSettingsFile::Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(file.string() + ": cannot be read");
+    }
+    json document;
+    try {
+        document = json::parse(in);
+    } catch (const json::parse_error& error) {
+        const std::string message = error.what();
+        const std::size_t tagEnd = message.find("] ");
+        throw std::runtime_error(file.string() + ": " +
+                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
+    }
+    return Parse(document, file);
+}

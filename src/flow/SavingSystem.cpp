@@ -1,0 +1,23 @@
+#include "flow/SavingSystem.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+
+void SavingSystem::DeleteAll() {
+    engine::Engine& running = engine();
+    running.saves().DeleteAll();
+    engine::PreferenceStore& preferences = running.preferences();
+    preferences.DeleteAll();
+    preferences.Save();
+    running.Quit();
+}
+
+void SavingSystem::IncreaseLevel() {
+    engine::SaveStore& saves = engine().saves();
+    saves.SetInt(LEVEL_NUMBER_SAVE_KEY, saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1) + 1);
+}
+
+void SavingSystem::TutorialPassed(std::int32_t tutorialID) {
+    engine().saves().SetBool(TUTORIAL_KEY_PREFIX + std::to_string(tutorialID), true);
+}

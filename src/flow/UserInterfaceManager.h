@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "framework/Singleton.h"
+
+class ImageFade;
+
+namespace Kestrel::Pattern {
+
+// The switchboard of the main scene's screens. Each screen operation switches exactly the canvases it
+// names and leaves the others alone; canvases the scene does not have are skipped.
+class UserInterfaceManager final : public Singleton<UserInterfaceManager> {
+  public:
+    // The lobby screen.
+    engine::Ref<engine::GameObject> menuCanvas;
+    // The in-play screen, with GameCanvas on it.
+    engine::Ref<engine::GameObject> gameplayCanvas;
+    engine::Ref<engine::GameObject> loseCanvas;
+    engine::Ref<engine::GameObject> winCanvas;
+    engine::Ref<engine::GameObject> settingsButtonCanvas;
+    engine::Ref<engine::GameObject> settingsCanvas;
+    engine::Ref<engine::GameObject> canvasNewWeapon;
+    engine::Ref<engine::GameObject> canvasOrders;
+    engine::Ref<engine::GameObject> canvasOrdersLobby;
+    // The overlay with the coin counter.
+    engine::Ref<engine::GameObject> canvasPersistant;
+    // The full-screen image that hides the switch from the lobby to play.
+    engine::Ref<ImageFade> loadingImageFade;
+    // The reward number waiting for the reward pop-up.
+    std::int32_t newID = 0;
+
+    void ShowMenuCanvas();
+    // The lobby layout of the in-play screen, the overlay on, the in-play orders off.
+    void ShowLobbyCanvas();
+    void ShowGameplayCanvas();
+    // Fades the full-screen image in and out.
+    void LoadingFade();
+    void ShowLoseCanvas();
+    void ShowWinCanvas();
+    // Shows the moves left on the in-play screen.
+    void UpdateStepsAmount(std::int32_t leftAmount);
+    void SetCanvasState(engine::GameObject& canvas, bool state);
+
+  private:
+    void Start() override;
+};
+
+}  // namespace Kestrel::Pattern

@@ -1,0 +1,42 @@
+#include "sdk/LocalProgressionAnalytics.h"
+
+#include <sstream>
+
+#include "engine/Engine.h"
+
+namespace {
+
+void Record(const std::string& line) {
+    if (engine::Engine* current = engine::Engine::Current()) {
+        current->log().Info("Progression analytics: " + line);
+    }
+}
+
+}  // namespace
+
+void LocalProgressionAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& progression01) {
+    Record(std::string("progression ") + ProgressionStatusName(status) + " " + progression01);
+}
+
+void LocalProgressionAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& progression01,
+                                                 const std::string& progression02,
+                                                 const std::string& progression03) {
+    Record(std::string("progression ") + ProgressionStatusName(status) + " " + progression01 + " / " +
+           progression02 + " / " + progression03);
+}
+
+void LocalProgressionAnalytics::DesignEvent(const std::string& eventId) {
+    Record("design " + eventId);
+}
+
+void LocalProgressionAnalytics::DesignEvent(const std::string& eventId, double value) {
+    std::ostringstream text;
+    text << "design " << eventId << " = " << value;
+    Record(text.str());
+}
+
+void LocalProgressionAnalytics::AdEvent(AdAction action, AdKind kind, const std::string& network,
+                                        const std::string& placement) {
+    Record(std::string("ad ") + AdActionName(action) + " " + AdKindName(kind) + " network " + network +
+           " placement " + placement);
+}
