@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/PlayCommand.h"
+#include "app/SimCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App commandLine{"Torte: stack the cake layers, finish the orders."};
@@ -8,6 +9,11 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(0, 1);
     torte::PlayOptions play;
     torte::PlayCommand::AddOptions(commandLine, play);
+    torte::SimOptions sim;
+    const CLI::App* simCommand = torte::SimCommand::AddTo(commandLine, sim);
     CLI11_PARSE(commandLine, argc, argv);
+    if (simCommand->parsed()) {
+        return torte::SimCommand::Run(sim, TORTE_DATA_DIR);
+    }
     return torte::PlayCommand::Run(play);
 }

@@ -1,0 +1,106 @@
+#include "app/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/SimLevelSource.h"
+#include "app/SimScript.h"
+#include "app/SimSession.h"
+#include "board/LevelFileReader.h"
+#include "flow/GameScenes.h"
+#include "flow/MainSettingsFile.h"
+
+namespace torte {
+namespace {
+
+// A level file is checked whole before the game boots, so that a bad one is refused with its line and
+// never half-loaded.
+void CheckLevelFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(file.string() + ": cannot be read");
+    }
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        const std::string message = error.what();
+        const std::size_t tagEnd = message.find("] ");
+        throw std::runtime_error(file.string() + ": " +
+                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
+    }
+    LevelFileReader().Read(file, document);
+}
+
+std::vector<ScriptStep> ReadScript(const std::optional<std::string>& script) {
+    if (!script) {
+        return {};
+    }
+    if (*script == "-") {
+        return SimScript::Parse(std::cin, "-");
+    }
+    std::ifstream in(*script, std::ios::binary);
+    if (!in) {
+        throw ScriptError(*script + ": cannot be read");
+    }
+    return SimScript::Parse(in, *script);
+}
+
+}  // namespace
+
+CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
+    CLI::App* sim = commandLine.add_subcommand("sim", "Play one level headless and print its state as JSON");
+    sim->add_option("LEVEL_FILE", options.levelFile, "The level file to play (data/levels/NAME.json)")
+        ->required();
+    sim->add_option_function<std::string>(
+           "--script", [&options](const std::string& script) { options.script = script; },
+           "Commands to play, one a line; - reads them from standard input")
+        ->type_name("FILE|-");
+    sim->add_option_function<int>(
+           "--level-number", [&options](int number) { options.levelNumber = number; },
+           "Store this level number before the game boots")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    sim->add_flag("--tutorials", options.tutorials, "Switch the tutorials on");
+    sim->add_option("--seed", options.seed, "Seed of the game's random generator (default 1)")
+        ->type_name("N");
+    sim->add_option("--settle", options.settle, "Seconds to play on after the script (default 6)")
+        ->type_name("S")
+        ->check(CLI::NonNegativeNumber);
+    sim->add_option_function<std::string>(
+           "--profile", [&options](const std::string& folder) { options.profile = folder; },
+           "Keep the player's data in this folder instead of a fresh temporary one")
+        ->type_name("DIR");
+    return sim;
+}
+
+int SimCommand::Run(const SimOptions& options, const std::filesystem::path& dataFolder) {
+    std::vector<ScriptStep> steps;
+    try {
+        CheckLevelFile(options.levelFile);
+        steps = ReadScript(options.script);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_BAD_INPUT;
+    }
+    try {
+        MainSettings settings = MainSettingsFile::Read(dataFolder / "main.json");
+        settings.tutorialStatus = options.tutorials;
+        settings.specificLevelName = SimLevelSource::SceneNameOf(options.levelFile);
+        SimSession session(options, std::move(settings), dataFolder);
+        session.Play(steps, std::cout);
+    } catch (const TapError& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_TAP_FAILED;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILED;
+    }
+    return EXIT_OK;
+}
+
+}  // namespace torte

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace torte {
+
+struct SimOptions {
+    std::filesystem::path levelFile;
+    // A script file, "-" for standard input, or none for no commands.
+    std::optional<std::string> script;
+    std::optional<int> levelNumber;
+    bool tutorials = false;
+    std::uint64_t seed = 1;
+    double settle = 6.0;
+    std::optional<std::filesystem::path> profile;
+};
+
+// `torte sim LEVEL_FILE`: plays one level headless through the real game, in simulated time, and prints the
+// final snapshot (and one for every `snapshot` command) as a JSON line on standard output.
+class SimCommand final {
+  public:
+    static constexpr int EXIT_OK = 0;
+    // The game could not run to the end of the script (e.g. the lobby never came up).
+    static constexpr int EXIT_FAILED = 1;
+    // The level file or the script is bad.
+    static constexpr int EXIT_BAD_INPUT = 2;
+    // A tap's target does not exist or cannot be seen from the camera.
+    static constexpr int EXIT_TAP_FAILED = 3;
+    // After the start tap the script begins this much later.
+    static constexpr double START_WAIT = 2.5;
+    // How long the game may take to show the lobby.
+    static constexpr double LOBBY_TIMEOUT = 60.0;
+
+    SimCommand() = delete;
+
+    // Adds the sub-command; its options fill `options` as the command line is parsed.
+    static CLI::App* AddTo(CLI::App& commandLine, SimOptions& options);
+    // The process's exit code.
+    static int Run(const SimOptions& options, const std::filesystem::path& dataFolder);
+};
+
+}  // namespace torte

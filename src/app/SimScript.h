@@ -1,0 +1,48 @@
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace torte {
+
+// One command of a `torte sim` script.
+struct ScriptStep {
+    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Wait, Snapshot };
+
+    Kind kind = Kind::Snapshot;
+    // The plate of TapLayer and TapPlate, by stackPositionID.
+    int plate = 0;
+    // The stack order of TapLayer: 1 is the bottom layer.
+    int order = 0;
+    // The object name of TapButton.
+    std::string button;
+    // The simulated seconds of Wait.
+    double seconds = 0.0;
+    // Where it was written, "SCRIPT:LINE", for messages about it.
+    std::string location;
+    // The command as written, without comment and surrounding blanks.
+    std::string text;
+};
+
+// A script line that is not a command; what() is "SCRIPT:LINE: message".
+class ScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a script: one command a line, `#` starts a comment, blank lines are skipped.
+//   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot
+class SimScript final {
+  public:
+    // No wait may be longer than this (a day of simulated time).
+    static constexpr double MAX_WAIT_SECONDS = 86400.0;
+
+    SimScript() = delete;
+
+    // `name` names the script in messages. Throws ScriptError at the first bad line.
+    static std::vector<ScriptStep> Parse(std::istream& in, const std::string& name);
+};
+
+}  // namespace torte

@@ -1,0 +1,161 @@
+#include "app/SimSnapshot.h"
+
+#include <cmath>
+
+#include "board/BoardTypes.h"
+#include "board/ClickChecker.h"
+#include "board/Level.h"
+#include "board/StackLayer.h"
+#include "board/StackPosition.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "flow/GameCanvas.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "flow/LevelTextView.h"
+#include "flow/StepTextView.h"
+#include "flow/UserInterfaceManager.h"
+
+namespace torte {
+namespace {
+
+using Kestrel::Pattern::UserInterfaceManager;
+using nlohmann::ordered_json;
+
+// The coin balance in the save store.
+constexpr const char* SOFT_AMOUNT_KEY = "soft_amount";
+
+bool IsShown(const engine::Ref<engine::GameObject>& canvas) {
+    const engine::GameObject* live = canvas.get();
+    return live != nullptr && live->activeInHierarchy();
+}
+
+// The main screen shown: the result screens over the in-play screen over the lobby.
+ordered_json ScreenName(const UserInterfaceManager* screens) {
+    if (screens == nullptr) {
+        return nullptr;
+    }
+    if (IsShown(screens->winCanvas)) {
+        return "win";
+    }
+    if (IsShown(screens->loseCanvas)) {
+        return "lose";
+    }
+    if (IsShown(screens->gameplayCanvas)) {
+        return "gameplay";
+    }
+    if (IsShown(screens->menuCanvas)) {
+        return "menu";
+    }
+    return nullptr;
+}
+
+GameCanvas* InPlayScreen(const UserInterfaceManager* screens) {
+    const engine::GameObject* canvas = screens != nullptr ? screens->gameplayCanvas.get() : nullptr;
+    return canvas != nullptr ? canvas->GetComponent<GameCanvas>() : nullptr;
+}
+
+template <class View>
+ordered_json TextOf(const engine::Ref<View>& view, engine::Ref<engine::Text> View::*field) {
+    const View* live = view.get();
+    const engine::Text* text = live != nullptr ? (live->*field).get() : nullptr;
+    return text != nullptr ? ordered_json(text->text()) : ordered_json(nullptr);
+}
+
+ordered_json Lifted(const ClickChecker* taps) {
+    const engine::GameObject* object = taps != nullptr ? taps->currentObject.get() : nullptr;
+    const StackLayer* layer = object != nullptr ? object->GetComponent<StackLayer>() : nullptr;
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    const StackPosition* plate = layer->GetStackPosition();
+    return {{"plate", plate != nullptr ? ordered_json(plate->stackPositionID) : ordered_json(nullptr)},
+            {"order", layer->currentStackOrder}};
+}
+
+ordered_json LayerOf(const StackLayer& layer) {
+    return {{"order", layer.currentStackOrder},
+            {"color", EnumName(layer.stackLayerColorType)},
+            {"layerID", layer.layerID},
+            {"upgrade", EnumName(layer.stackLayerUpgrade)},
+            {"type", EnumName(layer.stackLayerType)},
+            {"canBePicked", layer.canBePicked},
+            {"finished", layer.isFinishedStack},
+            {"active", layer.gameObject().activeInHierarchy()},
+            {"y", SimSnapshot::Rounded(layer.transform().position().y)},
+            {"lockAmount", layer.lockAmount},
+            {"beeNumber", layer.beeNumber},
+            {"hasKey", layer.hasKey}};
+}
+
+ordered_json Plates(const Level* level) {
+    ordered_json plates = ordered_json::array();
+    if (level == nullptr) {
+        return plates;
+    }
+    for (const engine::Ref<StackPosition>& reference : level->stackPositions) {
+        const StackPosition* plate = reference.get();
+        if (plate == nullptr) {
+            continue;
+        }
+        ordered_json layers = ordered_json::array();
+        for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
+            if (const StackLayer* live = layer.get()) {
+                layers.push_back(LayerOf(*live));
+            }
+        }
+        plates.push_back({{"stackPositionID", plate->stackPositionID},
+                          {"completeAvailable", plate->_isStackCompleteAvailable},
+                          {"layers", std::move(layers)}});
+    }
+    return plates;
+}
+
+template <class T>
+ordered_json ValueOr(const T* owner, std::int32_t T::*field) {
+    return owner != nullptr ? ordered_json(owner->*field) : ordered_json(nullptr);
+}
+
+}  // namespace
+
+double SimSnapshot::Rounded(double value) {
+    const double rounded = std::round(value * 1000.0) / 1000.0;
+    // No "-0" in the output.
+    return rounded == 0.0 ? 0.0 : rounded;
+}
+
+ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::string>& log) {
+    const GameManager* game = GameManager::instance();
+    const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
+    const Level* level = levels != nullptr ? levels->GetCurrentLevel() : nullptr;
+    const UserInterfaceManager* screens = UserInterfaceManager::instance();
+    const GameCanvas* inPlay = InPlayScreen(screens);
+    const engine::PreferenceStore& preferences = engine.preferences();
+
+    ordered_json snapshot;
+    snapshot["time"] = Rounded(engine.time().unscaledTime());
+    snapshot["gameState"] =
+        game != nullptr ? ordered_json(GameManager::StateName(game->currentState)) : ordered_json(nullptr);
+    snapshot["screen"] = ScreenName(screens);
+    snapshot["levelNumber"] = ValueOr(levels, &Kestrel::LevelManager::LevelNumber);
+    snapshot["storedLevelNumber"] =
+        preferences.HasKey(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY)
+            ? ordered_json(preferences.GetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY))
+            : ordered_json(nullptr);
+    snapshot["currentSteps"] = ValueOr(level, &Level::currentSteps);
+    snapshot["maximumSteps"] = ValueOr(level, &Level::maximumSteps);
+    snapshot["matchingListsCount"] = ValueOr(level, &Level::matchingListsCount);
+    snapshot["stackWinAmount"] = ValueOr(level, &Level::stackWinAmount);
+    snapshot["stepText"] =
+        inPlay != nullptr ? TextOf(inPlay->stepTextView, &StepTextView::stepTextView) : ordered_json(nullptr);
+    snapshot["levelText"] = inPlay != nullptr ? TextOf(inPlay->levelTextView, &LevelTextView::levelTextView)
+                                              : ordered_json(nullptr);
+    snapshot["coins"] = engine.saves().GetInt(SOFT_AMOUNT_KEY, 0);
+    snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
+    snapshot["plates"] = Plates(level);
+    snapshot["log"] = log;
+    return snapshot;
+}
+
+}  // namespace torte

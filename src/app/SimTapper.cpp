@@ -1,0 +1,148 @@
+#include "app/SimTapper.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/CylinderCollider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/platform/null/HeadlessRunner.h"
+
+namespace torte {
+namespace {
+
+constexpr int FINGER_ID = 0;
+constexpr int RING_POINTS = 12;
+// How far inside a shape's edges its surface points keep, as a fraction of its size.
+constexpr float EDGE_MARGIN = 0.08f;
+// The grid of screen points searched for an empty spot, per side.
+constexpr int EMPTY_GRID = 24;
+
+void AddRing(std::vector<glm::vec3>& points, const glm::vec3& center, float radius, float y) {
+    for (int i = 0; i < RING_POINTS; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / RING_POINTS;
+        points.push_back(center + glm::vec3(radius * std::sin(angle), y, radius * std::cos(angle)));
+    }
+}
+
+std::vector<glm::vec3> CylinderPoints(const engine::CylinderCollider& cylinder) {
+    const glm::vec3 center = cylinder.center();
+    const float top = cylinder.height() * (0.5f - EDGE_MARGIN);
+    const float radius = cylinder.radius() * (1.0f - EDGE_MARGIN);
+    std::vector<glm::vec3> points{center + glm::vec3(0.0f, top, 0.0f)};
+    AddRing(points, center, radius * 0.5f, top);
+    AddRing(points, center, radius, top);
+    // The side, for a layer whose top is covered by the one above.
+    AddRing(points, center, cylinder.radius() * 0.98f, 0.0f);
+    AddRing(points, center, cylinder.radius() * 0.98f, top * 0.6f);
+    AddRing(points, center, cylinder.radius() * 0.98f, -top * 0.6f);
+    return points;
+}
+
+std::vector<glm::vec3> BoxPoints(const engine::BoxCollider& box) {
+    const glm::vec3 half = box.size() * (0.5f - EDGE_MARGIN);
+    std::vector<glm::vec3> points{box.center() + glm::vec3(0.0f, half.y, 0.0f)};
+    constexpr std::array<float, 3> steps{-1.0f, 0.0f, 1.0f};
+    for (float x : steps) {
+        for (float y : steps) {
+            for (float z : steps) {
+                points.push_back(box.center() + half * glm::vec3(x, y, z));
+            }
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+std::vector<glm::vec3> SimTapper::SurfacePoints(const engine::Collider& target) {
+    std::vector<glm::vec3> local;
+    if (const auto* cylinder = dynamic_cast<const engine::CylinderCollider*>(&target)) {
+        local = CylinderPoints(*cylinder);
+    } else if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&target)) {
+        local = BoxPoints(*box);
+    }
+    std::vector<glm::vec3> world;
+    world.reserve(local.size());
+    for (const glm::vec3& point : local) {
+        world.push_back(target.transform().TransformPoint(point));
+    }
+    return world;
+}
+
+bool SimTapper::IsUsable(const glm::vec2& screen) const {
+    const engine::Camera* camera = engine_.cameras().main();
+    return camera != nullptr && camera->pixelRect().Contains(screen) && !engine_.ui().IsPointerOverUi(screen);
+}
+
+const engine::Collider* SimTapper::FirstHit(const glm::vec2& screen) const {
+    const engine::Camera* camera = engine_.cameras().main();
+    engine::RaycastHit hit;
+    if (camera == nullptr || !engine_.physics().Raycast(camera->ScreenPointToRay(screen),
+                                                        engine::Physics::UNLIMITED_DISTANCE, hit)) {
+        return nullptr;
+    }
+    return hit.collider;
+}
+
+std::optional<glm::vec2> SimTapper::PointOn(const engine::Collider& target) const {
+    const engine::Camera* camera = engine_.cameras().main();
+    if (camera == nullptr || !target.isActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    engine_.ui().UpdateLayout();
+    for (const glm::vec3& point : SurfacePoints(target)) {
+        const glm::vec3 projected = camera->WorldToScreenPoint(point);
+        const glm::vec2 screen(projected);
+        if (projected.z > 0.0f && IsUsable(screen) && FirstHit(screen) == &target) {
+            return screen;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> SimTapper::EmptyPoint() const {
+    const engine::Camera* camera = engine_.cameras().main();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    engine_.ui().UpdateLayout();
+    const engine::Rect area = camera->pixelRect();
+    // Row by row from the bottom, the rows nearest the player first.
+    for (int row = 0; row < EMPTY_GRID; ++row) {
+        for (int column = 0; column < EMPTY_GRID; ++column) {
+            const glm::vec2 screen(area.x + area.width * (static_cast<float>(column) + 0.5f) / EMPTY_GRID,
+                                   area.y + area.height * (static_cast<float>(row) + 0.5f) / EMPTY_GRID);
+            if (IsUsable(screen) && FirstHit(screen) == nullptr) {
+                return screen;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> SimTapper::ButtonPoint(const std::string& objectName) const {
+    engine_.ui().UpdateLayout();
+    const engine::Button* button = engine_.ui().FindButton(objectName);
+    if (button == nullptr) {
+        return std::nullopt;
+    }
+    return button->rectTransform().screenCenter();
+}
+
+void SimTapper::Tap(const glm::vec2& screen) {
+    engine::TouchInput& touch = engine_.touch();
+    touch.QueuePointerEvent(FINGER_ID, engine::PointerPhase::Move, screen);
+    touch.QueuePointerEvent(FINGER_ID, engine::PointerPhase::Down, screen);
+    runner_.StepFrame();
+    touch.QueuePointerEvent(FINGER_ID, engine::PointerPhase::Up, screen);
+    runner_.StepFrame();
+}
+
+}  // namespace torte

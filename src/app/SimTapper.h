@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Collider;
+class Engine;
+class HeadlessRunner;
+}  // namespace engine
+
+namespace torte {
+
+// A tap that cannot be made: its target is gone or nothing of it can be seen from the camera.
+class TapError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Taps the way a finger does: through the touch service, at a screen point chosen so that what the finger
+// meets there is the target. Points over the UI are never chosen for the board, since the UI would take
+// the finger.
+class SimTapper {
+  public:
+    SimTapper(engine::Engine& engine, engine::HeadlessRunner& runner) : engine_(engine), runner_(runner) {}
+
+    // The first screen point, in a fixed order of points over the collider's surface, whose ray from the
+    // main camera hits this collider first; none when no such point exists.
+    std::optional<glm::vec2> PointOn(const engine::Collider& target) const;
+    // A screen point whose ray hits no collider and that is over no UI element; none when there is none.
+    std::optional<glm::vec2> EmptyPoint() const;
+    // The centre of the button on the object named `objectName`, while a canvas shows it.
+    std::optional<glm::vec2> ButtonPoint(const std::string& objectName) const;
+
+    // Moves the pointer there and puts a finger down; the finger leaves a frame later.
+    void Tap(const glm::vec2& screen);
+
+  private:
+    // Points of the collider's surface, in world space, most central first.
+    static std::vector<glm::vec3> SurfacePoints(const engine::Collider& target);
+    bool IsUsable(const glm::vec2& screen) const;
+    const engine::Collider* FirstHit(const glm::vec2& screen) const;
+
+    engine::Engine& engine_;
+    engine::HeadlessRunner& runner_;
+};
+
+}  // namespace torte
