@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,9 +45,11 @@ SdlWindow::SdlWindow(const WindowSettings& settings, Log& log) {
                                     std::to_string(MAX_SIDE) + " a side)");
     }
     bool offscreen = settings.offscreen;
-    if (!offscreen && DisplayMissing()) {
-        log.Info("Window: no display; drawing offscreen");
-        offscreen = true;
+    if (!offscreen) {
+        if (const std::optional<std::string> reason = NoDisplayReason()) {
+            log.Info("Window: drawing offscreen (" + *reason + ")");
+            offscreen = true;
+        }
     }
     if (!offscreen) {
         try {
@@ -72,17 +75,27 @@ SdlWindow::~SdlWindow() {
     Close();
 }
 
-bool SdlWindow::DisplayMissing() {
+std::optional<std::string> SdlWindow::NoDisplayReason() {
     // A driver the player chose (e.g. kmsdrm on a console) is theirs to try.
     if (EnvironmentSet("SDL_VIDEODRIVER")) {
-        return std::string(std::getenv("SDL_VIDEODRIVER")) == OFFSCREEN_DRIVER;
+        if (std::string(std::getenv("SDL_VIDEODRIVER")) == OFFSCREEN_DRIVER) {
+            return "SDL_VIDEODRIVER asks for it";
+        }
+        return std::nullopt;
     }
-    return !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY");
+    if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY")) {
+        return "no DISPLAY or WAYLAND_DISPLAY to show a window on";
+    }
+    return std::nullopt;
 }
 
 void SdlWindow::Open(const WindowSettings& settings, bool offscreen) {
     StartVideo(offscreen);
     try {
+        // SDL falls back on its offscreen driver by itself when no display answers.
+        if (!offscreen && std::string(SDL_GetCurrentVideoDriver()) == OFFSCREEN_DRIVER) {
+            throw std::runtime_error("no display answers");
+        }
         const glm::ivec2 size =
             offscreen ? settings.size.value_or(glm::ivec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT))
                       : WindowSize(settings);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/sdl/PointerTypes.h"
@@ -53,7 +54,8 @@ class SdlWindow {
     void Present();
 
   private:
-    static bool DisplayMissing();
+    // Why there is no display to open a window on, or nothing when there may be one.
+    static std::optional<std::string> NoDisplayReason();
     void Open(const WindowSettings& settings, bool offscreen);
     void Close();
     glm::ivec2 WindowSize(const WindowSettings& settings) const;
