@@ -33,6 +33,10 @@ glm::vec3 LocalScaleFor(const Transform& transform, float worldScale) {
 }  // namespace
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    if (mode == CanvasRenderMode::WorldSpace && renderMode_ != CanvasRenderMode::WorldSpace) {
+        // A screen-space fit scaled the object to pixels; the world gets it back at its own scale.
+        transform().SetLocalScale(glm::vec3(1.0f));
+    }
     renderMode_ = mode;
     Fit();
 }

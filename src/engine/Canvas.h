@@ -22,7 +22,8 @@ class RectTransform;
 //
 // For the screen-space modes the canvas drives its own object's Transform and root rectangle: the rectangle
 // covers the screen (overlay) or the camera's view, at the scale its CanvasScaler gives. In world space the
-// object's Transform and its rectangle's sizeDelta are the game's to set.
+// object's Transform and its rectangle's sizeDelta are the game's to set; switching a canvas to world space
+// gives its Transform back at unit scale, where the screen-space fit left it.
 class Canvas final : public Component {
   public:
     static constexpr float DEFAULT_PLANE_DISTANCE = 100.0f;

@@ -6,7 +6,13 @@
 namespace engine {
 
 RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    // Drawing and hit tests ask for it every frame.
+    if (RectTransform* known = rect_.get()) {
+        return *known;
+    }
+    RectTransform& found = RectTransform::Of(gameObject());
+    rect_ = &found;
+    return found;
 }
 
 void Graphic::Awake() {

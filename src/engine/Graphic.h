@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ class Graphic : public Component {
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};
     bool raycastTarget_;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

@@ -92,7 +92,17 @@ void RectTransform::PlaceInParent(const Rect& area) {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    // Sizes and positions ask for it all the way up the hierarchy, over and over: the last answer stands
+    // while it is still the rectangle of the parent.
+    if (RectTransform* known = parentRect_.get(); known != nullptr && &known->transform() == parent) {
+        return known;
+    }
+    RectTransform* found = parent->gameObject().GetComponent<RectTransform>();
+    parentRect_ = found;
+    return found;
 }
 
 Canvas* RectTransform::canvas() const {

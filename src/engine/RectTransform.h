@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/GeometryTypes.h"
+#include "engine/Ref.h"
 #include "engine/UiTypes.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ class RectTransform final : public Component {
     glm::vec2 sizeDelta_{DEFAULT_SIZE};
     // The point in the parent's space that the anchored position counts from, as last placed.
     glm::vec2 anchorReference_{0.0f};
+    mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace engine

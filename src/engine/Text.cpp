@@ -89,6 +89,11 @@ bool Text::Same(const LayoutKey& a, const LayoutKey& b) {
 }
 
 const TextLayoutResult& Text::UpdateLayout() {
+    const Canvas* shownBy = rectTransform().canvas();
+    return LayOut(shownBy != nullptr ? shownBy->scaleFactor() : 1.0f);
+}
+
+const TextLayoutResult& Text::LayOut(float pixelsPerUnit) {
     const std::shared_ptr<const Font> font = FontInUse();
     if (font == nullptr) {
         layout_ = {};
@@ -96,8 +101,7 @@ const TextLayoutResult& Text::UpdateLayout() {
         return layout_;
     }
     LayoutKey key{text_, font.get(), rectTransform().rect(), style_};
-    const Canvas* shownBy = rectTransform().canvas();
-    key.style.pixelsPerUnit = shownBy != nullptr ? shownBy->scaleFactor() : 1.0f;
+    key.style.pixelsPerUnit = pixelsPerUnit;
     if (laidOut_ && Same(*laidOut_, key)) {
         return layout_;
     }
@@ -107,7 +111,7 @@ const TextLayoutResult& Text::UpdateLayout() {
 }
 
 void Text::Populate(UiQuadWriter& out, const glm::vec4& multiplier) {
-    const TextLayoutResult& set = UpdateLayout();
+    const TextLayoutResult& set = LayOut(out.pixelsPerUnit());
     if (set.quads.empty()) {
         return;
     }

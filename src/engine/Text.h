@@ -69,6 +69,7 @@ class Text final : public Graphic {
     };
 
     void Populate(UiQuadWriter& out, const glm::vec4& multiplier) override;
+    const TextLayoutResult& LayOut(float pixelsPerUnit);
     std::shared_ptr<const Font> FontInUse() const;
     bool RefusedSize(float size, const char* what) const;
     static bool Same(const LayoutKey& a, const LayoutKey& b);

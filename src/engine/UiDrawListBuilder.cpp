@@ -28,6 +28,7 @@ void UiDrawListBuilder::Build(const UiFrame& frame, const Screen& screen, UiDraw
                          Rect{0.0f, 0.0f, width, height}});
     for (const UiFrameCanvas& canvas : frame.canvases()) {
         const int view = ViewFor(*canvas.canvas, out);
+        const float pixelsPerUnit = canvas.canvas->scaleFactor();
         vertices_.clear();
         runs_.clear();
         UiQuadWriter writer(vertices_, runs_);
@@ -36,7 +37,7 @@ void UiDrawListBuilder::Build(const UiFrame& frame, const Screen& screen, UiDraw
                 continue;
             }
             Graphic& graphic = *element.graphic;
-            writer.BeginGraphic(graphic.transform().localToWorldMatrix(),
+            writer.BeginGraphic(graphic.transform().localToWorldMatrix(), pixelsPerUnit,
                                 out.views[static_cast<std::size_t>(view)], view, element.clip);
             graphic.Populate(writer, graphic.tint() * glm::vec4(1.0f, 1.0f, 1.0f, element.alpha));
         }

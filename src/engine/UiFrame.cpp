@@ -1,6 +1,7 @@
 #include "engine/UiFrame.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -37,20 +38,16 @@ void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameEle
     if (!object.activeSelf()) {
         return;
     }
-    // Groups count for the object itself, masks only for what lies below it.
+    // Groups count for the object itself, masks only for what lies below it. Every UI object has a
+    // rectangle, which is told apart first and cheaply.
     bool masks = false;
-    for (const Component* component : object.components()) {
-        if (!component->enabled()) {
+    RectTransform* rect = nullptr;
+    const std::size_t firstOwn = out.size();
+    for (Component* component : object.components()) {
+        if (typeid(*component) == typeid(RectTransform)) {
+            rect = static_cast<RectTransform*>(component);
             continue;
         }
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-            const bool fresh = group->ignoreParentGroups();
-            inherited.alpha = (fresh ? 1.0f : inherited.alpha) * group->alpha();
-            inherited.blocksRaycasts = (fresh || inherited.blocksRaycasts) && group->blocksRaycasts();
-        }
-        masks = masks || dynamic_cast<const RectMask*>(component) != nullptr;
-    }
-    for (Component* component : object.components()) {
         if (!component->enabled()) {
             continue;
         }
@@ -58,9 +55,20 @@ void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameEle
             out.push_back({graphic, inherited.alpha, inherited.blocksRaycasts, inherited.clip});
         } else if (auto* control = dynamic_cast<Selectable*>(component)) {
             control->ApplyLook();
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            const bool fresh = group->ignoreParentGroups();
+            inherited.alpha = (fresh ? 1.0f : inherited.alpha) * group->alpha();
+            inherited.blocksRaycasts = (fresh || inherited.blocksRaycasts) && group->blocksRaycasts();
+        } else {
+            masks = masks || dynamic_cast<const RectMask*>(component) != nullptr;
         }
     }
-    if (const auto* rect = object.GetComponent<RectTransform>(); masks && rect != nullptr) {
+    // The object's own graphics take its groups whatever order the components come in.
+    for (std::size_t i = firstOwn; i < out.size(); ++i) {
+        out[i].alpha = inherited.alpha;
+        out[i].blocksRaycasts = inherited.blocksRaycasts;
+    }
+    if (masks && rect != nullptr) {
         const Rect area = rect->screenRect();
         inherited.clip = inherited.clip ? Intersection(*inherited.clip, area) : area;
     }

@@ -1,5 +1,6 @@
 #include "engine/UiLayoutPass.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -13,22 +14,31 @@ void UiLayoutPass::Run(Transform& root) {
     if (!object.activeSelf()) {
         return;
     }
-    if (auto* rect = object.GetComponent<RectTransform>()) {
-        rect->Reanchor();
-    }
-    const std::vector<LayoutController*> controllers = object.GetComponents<LayoutController>();
-    for (LayoutController* controller : controllers) {
-        if (controller->enabled()) {
-            controller->LayoutSelf();
+    // Most objects have a rectangle and no controller: one look at each component tells which it is.
+    bool controlled = false;
+    for (Component* component : object.components()) {
+        if (typeid(*component) == typeid(RectTransform)) {
+            static_cast<RectTransform*>(component)->Reanchor();
+        } else {
+            controlled = controlled || dynamic_cast<const LayoutController*>(component) != nullptr;
         }
     }
-    for (LayoutController* controller : controllers) {
-        if (controller->enabled()) {
-            controller->LayoutChildren();
+    if (controlled) {
+        const std::vector<LayoutController*> controllers = object.GetComponents<LayoutController>();
+        for (LayoutController* controller : controllers) {
+            if (controller->enabled()) {
+                controller->LayoutSelf();
+            }
+        }
+        for (LayoutController* controller : controllers) {
+            if (controller->enabled()) {
+                controller->LayoutChildren();
+            }
         }
     }
-    for (Transform* child : std::vector<Transform*>(root.children())) {
-        Run(*child);
+    // By index: a controller may add children, never take them away.
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        Run(root.GetChild(i));
     }
 }
 

@@ -7,9 +7,10 @@
 
 namespace engine {
 
-void UiQuadWriter::BeginGraphic(const glm::mat4& localToWorld, const UiDrawView& view, int viewIndex,
-                                const std::optional<Rect>& clip) {
+void UiQuadWriter::BeginGraphic(const glm::mat4& localToWorld, float pixelsPerUnit, const UiDrawView& view,
+                                int viewIndex, const std::optional<Rect>& clip) {
     localToWorld_ = localToWorld;
+    pixelsPerUnit_ = pixelsPerUnit;
     view_ = &view;
     viewIndex_ = viewIndex;
     clip_ = clip;
@@ -24,8 +25,7 @@ void UiQuadWriter::SetTexture(std::shared_ptr<const Image> texture) {
     }
 }
 
-glm::vec2 UiQuadWriter::ToScreen(const glm::vec3& world) const {
-    const glm::vec4 clipped = view_->viewProjection * glm::vec4(world, 1.0f);
+glm::vec2 UiQuadWriter::ToScreen(const glm::vec4& clipped) const {
     const glm::vec2 ndc = glm::vec2(clipped) / clipped.w;
     return view_->viewport.position() + (ndc * 0.5f + 0.5f) * view_->viewport.size();
 }
@@ -61,16 +61,14 @@ void UiQuadWriter::AddQuad(const Rect& area, const Rect& uv, const glm::vec4& co
         vertices_.push_back({world, uvs[i], packed});
         const glm::vec4 clipped = view_->viewProjection * glm::vec4(world, 1.0f);
         behindCamera = behindCamera || clipped.w <= 0.0f;
-        const glm::vec2 screen = ToScreen(world);
+        const glm::vec2 screen = ToScreen(clipped);
         const bool first = !extendsRun && i == 0;
         min = first ? screen : glm::min(min, screen);
         max = first ? screen : glm::max(max, screen);
     }
-    run.bounds = {min.x, min.y, max.x - min.x, max.y - min.y};
-    if (behindCamera) {
-        // Its screen box is unknown: count it as covering the whole view so that nothing is drawn across it.
-        run.bounds = view_->viewport;
-    }
+    // A corner behind the camera leaves the screen box unknown: the whole view is taken, so that nothing is
+    // moved across the quad.
+    run.bounds = behindCamera ? view_->viewport : Rect{min.x, min.y, max.x - min.x, max.y - min.y};
     ++run.quadCount;
 }
 

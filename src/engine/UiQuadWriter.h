@@ -29,18 +29,21 @@ class UiQuadWriter {
     // no area or no opacity are dropped.
     void AddQuad(const Rect& area, const Rect& uv, const glm::vec4& color);
 
-    // Starts the quads of the next graphic: its local-to-world matrix, the view it is seen through and the
-    // screen rectangle it is clipped to.
-    void BeginGraphic(const glm::mat4& localToWorld, const UiDrawView& view, int viewIndex,
-                      const std::optional<Rect>& clip);
+    // Starts the quads of the next graphic: its local-to-world matrix, its canvas's screen pixels per unit,
+    // the view it is seen through and the screen rectangle it is clipped to.
+    void BeginGraphic(const glm::mat4& localToWorld, float pixelsPerUnit, const UiDrawView& view,
+                      int viewIndex, const std::optional<Rect>& clip);
+    // Screen pixels per unit of the graphic being written, so that it can draw sharp at its size.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
 
   private:
-    glm::vec2 ToScreen(const glm::vec3& world) const;
+    glm::vec2 ToScreen(const glm::vec4& clipped) const;
     void StartRun();
 
     std::vector<UiVertex>& vertices_;
     std::vector<UiDrawRun>& runs_;
     glm::mat4 localToWorld_{1.0f};
+    float pixelsPerUnit_ = 1.0f;
     const UiDrawView* view_ = nullptr;
     int viewIndex_ = 0;
     std::optional<Rect> clip_;

@@ -170,6 +170,25 @@ TEST_F(UiDrawListTest, CameraCanvasesDrawFirstThroughTheirCameraAndOverlaysLast)
     EXPECT_NEAR(seen.y, 30.0f, 0.01f);
 }
 
+TEST_F(UiDrawListTest, WorldSpaceCanvasesShowThroughTheMainCameraAndNotWithoutOne) {
+    Canvas& sign = AddCanvas("Sign");
+    sign.SetRenderMode(CanvasRenderMode::WorldSpace);
+    sign.rectTransform().SetSizeDelta({4.0f, 2.0f});
+    sign.transform().SetPosition({0.0f, 1.0f, -5.0f});
+    AddImage("Board", sign.gameObject(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}});
+    Draw();
+    EXPECT_EQ(list.quadCount(), 0u);
+
+    Camera& camera = Create("Camera").AddComponent<Camera>();
+    Draw();
+    ASSERT_EQ(list.quadCount(), 1u);
+    EXPECT_EQ(list.batches[0].view, 1);
+    EXPECT_EQ(list.views[1].viewProjection, camera.projectionMatrix() * camera.viewMatrix());
+    // One canvas unit is one unit of the canvas object's space.
+    EXPECT_EQ(list.vertices[0].position, glm::vec3(-2.0f, 0.0f, -5.0f));
+    EXPECT_EQ(list.vertices[2].position, glm::vec3(2.0f, 2.0f, -5.0f));
+}
+
 TEST_F(UiDrawListTest, TextDrawsItsGlyphsInsideItsRectangleWithTheOutlineUnderneath) {
     const FontLoadResult loaded = FontFinder::LoadUiFont(FontWeight::Bold, TORTE_DATA_DIR);
     ASSERT_TRUE(loaded.ok()) << loaded.error;
