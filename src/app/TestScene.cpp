@@ -68,7 +68,10 @@ constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.92f, 0.9f};
 constexpr float CAMERA_PITCH = -55.0f;
 constexpr float CAMERA_YAW = 16.0f;
 constexpr float CAMERA_DISTANCE = 7.6f;
-constexpr float CAMERA_FOCAL_LENGTH = 40.0f;
+// A square sensor shown whole: the table fits across a portrait screen and from top to bottom of a
+// landscape one.
+constexpr float CAMERA_SENSOR_SIDE = 24.0f;
+constexpr float CAMERA_FOCAL_LENGTH = 26.7f;
 
 struct LayerLooks {
     std::shared_ptr<Material> sponge;
@@ -173,6 +176,8 @@ void AddCamera(Engine& engine) {
     auto& camera = view.AddComponent<engine::Camera>();
     camera.SetTaggedMain(true);
     camera.SetUsePhysicalProperties(true);
+    camera.SetSensorSize({CAMERA_SENSOR_SIDE, CAMERA_SENSOR_SIDE});
+    camera.SetGateFit(engine::Camera::GateFit::Overscan);
     camera.SetFocalLength(CAMERA_FOCAL_LENGTH);
     camera.SetClipPlanes(0.3f, 100.0f);
 }
