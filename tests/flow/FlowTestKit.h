@@ -1,0 +1,125 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/GameplaySettingsSO.h"
+#include "board/Level.h"
+#include "engine/Button.h"
+#include "engine/RectTransform.h"
+#include "flow/GameManager.h"
+#include "flow/GameScenes.h"
+#include "flow/LevelManager.h"
+#include "flow/MainScreens.h"
+#include "flow/MainSettings.h"
+#include "flow/UserInterfaceManager.h"
+#include "sdk/AnalyticsRecordFile.h"
+#include "support/EngineTest.h"
+
+namespace flow_testing {
+
+// Three small levels, FlowLevel_1 to FlowLevel_3: a Blue and a Pink plate that make the one target (Pink on
+// Blue) in one move, and a Green plate; a budget of 2 moves.
+inline const std::filesystem::path FLOW_LEVELS = std::filesystem::path(TORTE_TEST_DATA_DIR) / "flow";
+
+inline MainSettings FlowSettings() {
+    MainSettings settings;
+    settings.levelNames = {"FlowLevel_1", "FlowLevel_2", "FlowLevel_3"};
+    settings.firstSceneWait = 0.5;
+    return settings;
+}
+
+// The game booted for real on a headless engine: first scene, main scene, lobby, level scene.
+class GameTest : public engine::testing::EngineTest {
+  protected:
+    static constexpr double BOOT_TIMEOUT = 10.0;
+
+    // Registers the game's scenes with the fixture levels; the game boots with the next frame.
+    void Register(MainSettings settings = FlowSettings()) {
+        auto gameplay = std::make_shared<const GameplaySettingsSO>();
+        GameScenes::Register(engine, std::make_shared<const MainSettings>(std::move(settings)), gameplay,
+                             GameScenes::LevelFolder(FLOW_LEVELS, gameplay));
+        GameScenes::Boot(engine);
+    }
+
+    // Registers, boots and plays on until the lobby shows with the level loaded.
+    void BootToLobby(MainSettings settings = FlowSettings()) {
+        Register(std::move(settings));
+        ASSERT_TRUE(StepUntil([this] { return LobbyIsUp(); }, BOOT_TIMEOUT)) << "the lobby never came up";
+    }
+
+    bool LobbyIsUp() {
+        GameManager* game = GameManager::instance();
+        return game != nullptr && game->currentState == GameManager::GameState::Gameplay &&
+               game->levelManager->GetCurrentLevel() != nullptr;
+    }
+
+    // Steps frames until the condition holds; false when `timeout` simulated seconds pass first.
+    bool StepUntil(const std::function<bool()>& condition, double timeout) {
+        const double deadline = engine.time().unscaledTime() + timeout;
+        while (!condition()) {
+            if (engine.time().unscaledTime() >= deadline) {
+                return false;
+            }
+            runner.StepFrame();
+        }
+        return true;
+    }
+
+    // Steps until the unscaled clock reads `time` (within one frame).
+    void StepTo(double time) {
+        while (engine.time().unscaledTime() + engine::HeadlessRunner::FRAME_SECONDS * 0.5 < time) {
+            runner.StepFrame();
+        }
+    }
+
+    GameManager& Game() { return *GameManager::instance(); }
+    Kestrel::LevelManager& Levels() { return *Game().levelManager; }
+    Level& CurrentLevel() { return *Levels().GetCurrentLevel(); }
+    Kestrel::Pattern::UserInterfaceManager& Screens() {
+        return *Kestrel::Pattern::UserInterfaceManager::instance();
+    }
+
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
+
+    // A finger on the lobby's start button, down and up a frame apart; returns the time of the click.
+    double TapStartButton() {
+        engine.ui().UpdateLayout();
+        engine::Button* button = engine.ui().FindButton(MainScreens::START_BUTTON_NAME);
+        EXPECT_NE(button, nullptr);
+        const glm::vec2 centre = button->rectTransform().screenCenter();
+        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Move, centre);
+        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, centre);
+        runner.StepFrame();
+        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Up, centre);
+        runner.StepFrame();
+        return engine.time().unscaledTime();
+    }
+
+    std::size_t SoundsPlayed(const std::string& clipName) {
+        std::size_t count = 0;
+        for (const engine::AudioPlayRecord& record : engine.audio().records()) {
+            count += record.clipName == clipName && record.audible ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Every record the local analytics services appended, in order.
+    std::vector<nlohmann::json> AnalyticsRecords() const {
+        std::vector<nlohmann::json> records;
+        std::ifstream in(AnalyticsRecordFile::Path());
+        for (std::string line; std::getline(in, line);) {
+            records.push_back(nlohmann::json::parse(line));
+        }
+        return records;
+    }
+};
+
+}  // namespace flow_testing

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "flow/MainSettingsFile.h"
+
+namespace flow_testing {
+namespace {
+
+const std::filesystem::path SHIPPED = std::filesystem::path(TORTE_DATA_DIR) / "main.json";
+
+nlohmann::json GoodDocument() {
+    return nlohmann::json::parse(R"({
+        "levelNames": ["Level_01", "Level_02"],
+        "waits": { "firstScene": 1.5 },
+        "tutorialStatus": true,
+        "coinFlight": { "coinImages": 4, "flyDuration": 0.8 }
+    })");
+}
+
+TEST(MainSettingsFileTest, TheShippedSettingsRead) {
+    const MainSettings settings = MainSettingsFile::Read(SHIPPED);
+    EXPECT_FALSE(settings.levelNames.empty());
+    EXPECT_EQ(settings.levelNames.front(), "Level_01");
+    EXPECT_GE(settings.firstSceneWait, 0.0);
+}
+
+TEST(MainSettingsFileTest, EveryFieldIsTaken) {
+    const MainSettings settings = MainSettingsFile::Parse(GoodDocument(), "main.json");
+    EXPECT_EQ(settings.levelNames, (std::vector<std::string>{"Level_01", "Level_02"}));
+    EXPECT_DOUBLE_EQ(settings.firstSceneWait, 1.5);
+    EXPECT_TRUE(settings.tutorialStatus);
+    EXPECT_EQ(settings.coinFlight.coinImages, 4);
+    EXPECT_DOUBLE_EQ(settings.coinFlight.flyDuration, 0.8);
+    EXPECT_FALSE(settings.specificLevelName);
+}
+
+TEST(MainSettingsFileTest, BadSettingsAreRefusedWithTheFileTheFieldAndTheFault) {
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        const char* message;
+    } cases[] = {
+        {"/levelNames", nlohmann::json::array(), "main.json: levelNames: must be a list of at least one"},
+        {"/levelNames/1", "Level_01", "main.json: levelNames[1]: 'Level_01' is listed twice"},
+        {"/levelNames/0", "../Level_01", "main.json: levelNames[0]: must be a level scene name"},
+        {"/levelNames/0", 3, "main.json: levelNames[0]: must be a level scene name"},
+        {"/waits/firstScene", -1.0, "main.json: waits.firstScene: must be 0 seconds or more"},
+        {"/waits/firstScene", "soon", "main.json: waits.firstScene: must be a number of seconds"},
+        {"/waits/other", 1.0, "main.json: waits.other: unknown key"},
+        {"/tutorialStatus", 1, "main.json: tutorialStatus: must be true or false"},
+        {"/coinFlight/coinImages", 2.5,
+         "main.json: coinFlight.coinImages: must be a whole number from 0 to 100"},
+        {"/coinFlight/coinImages", 101,
+         "main.json: coinFlight.coinImages: must be a whole number from 0 to 100"},
+        {"/coinFlight/flyDuration", 0.0, "main.json: coinFlight.flyDuration: must be more than 0 seconds"},
+        {"/extra", true, "main.json: extra: unknown key"},
+    };
+    for (const auto& bad : cases) {
+        nlohmann::json document = GoodDocument();
+        document[nlohmann::json::json_pointer(bad.pointer)] = bad.value;
+        try {
+            MainSettingsFile::Parse(document, "main.json");
+            ADD_FAILURE() << bad.pointer << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(bad.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(MainSettingsFileTest, AMissingFieldAndABrokenFileAreNamed) {
+    nlohmann::json document = GoodDocument();
+    document.erase("waits");
+    EXPECT_THROW(
+        {
+            try {
+                MainSettingsFile::Parse(document, "main.json");
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "main.json: waits: is missing");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_THROW(MainSettingsFile::Read(std::filesystem::path(TORTE_TEST_DATA_DIR) / "no-such-main.json"),
+                 std::runtime_error);
+}
+
+}  // namespace
+}  // namespace flow_testing
