@@ -39,6 +39,20 @@ class Level final : public engine::Component {
     // Scratch list of the completion check.
     std::vector<std::int32_t> winStackPositions;
 
+    std::int32_t GetMaximumStepAmount() const { return maximumSteps; }
+    // Shows the full budget on the move counter.
+    void SetStepsText();
+    // Counts one move and shows the moves left. The move that reaches the budget, and every one after it,
+    // asks the game manager to lose GameManager::LOSE_DELAY later on unscaled time; it acts only while the
+    // level is still in play, so a last move that finishes the last cake still wins.
+    void AddStep();
+    // Make every plate, or every layer, tappable.
+    void EnableStackPositions();
+    void EnableStackLayers();
+    void ActivateLayersAndStacks();
+    // Logs the finished cakes and the goal, one line each, and tells whether they are equal.
+    bool IsLastCake();
+
     // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
     // active plates among its children, the layout beside it and every layer of that layout.
     void Validate();

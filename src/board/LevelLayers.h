@@ -23,4 +23,15 @@ class LevelLayers final : public engine::Component {
     std::vector<engine::Ref<StackPosition>> stackPositions;
 
     const std::vector<engine::Ref<engine::GameObject>>& GetAllLevelLayers() const { return allStackLayers; }
+
+    // Authoring: takes the plates among the level's children, empties each and starts a fresh layout with
+    // one entry per plate and no colours yet.
+    void GetStackPositions();
+    // Authoring: replaces every layer of the board by layers made from stackLayerTemplate after the
+    // layout, each entry's colours bottom first on its plate. With no template nothing is touched and an
+    // error is logged.
+    void InitializeLayers();
+
+  private:
+    void RefreshStackPositions();
 };

@@ -1,0 +1,270 @@
+#include "board/ClickChecker.h"
+
+#include <algorithm>
+
+#include "board/GameplaySettings.h"
+#include "board/Level.h"
+#include "board/StackLayer.h"
+#include "board/StackPosition.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/EaseTypes.h"
+#include "engine/Engine.h"
+#include "engine/HapticTypes.h"
+#include "engine/Physics.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "flow/SoundManager.h"
+
+namespace {
+
+bool IsLockedKind(const StackLayer& layer) {
+    return layer.IsLocked() || layer.IsDoubleLocked();
+}
+
+}  // namespace
+
+void ClickChecker::HandleFingerTap(const engine::Finger&) {
+    ForgetDestroyedLift();
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        return;
+    }
+    const engine::Ray ray = camera->ScreenPointToRay(engine().touch().pointerPosition());
+    engine::RaycastHit hit;
+    if (!engine().physics().Raycast(ray, engine::Physics::UNLIMITED_DISTANCE, hit)) {
+        if (!isTutorial) {
+            PutBack();
+        }
+        return;
+    }
+    engine::GameObject& hitObject = hit.collider->gameObject();
+    if (auto* layer = hitObject.GetComponent<StackLayer>()) {
+        HandleLayerTap(*layer);
+    } else if (auto* plate = hitObject.GetComponent<StackPosition>()) {
+        HandlePlateTap(*plate);
+    }
+}
+
+void ClickChecker::Move(engine::Transform& movingTransform, const glm::vec3& movingVector) {
+    engine::Tweens::Move(movingTransform, movingTransform.position() + movingVector, MOVE_DURATION);
+    engine::Tweens::Scale(movingTransform, movingTransform.localScale() + glm::vec3(MOVE_SWELL),
+                          SWELL_DURATION)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([&movingTransform] {
+            engine::Tweens::Scale(movingTransform, glm::vec3(1.0f), SETTLE_DURATION)
+                .SetEase(engine::Ease::InQuad);
+        });
+    if (auto* layer = movingTransform.gameObject().GetComponent<StackLayer>()) {
+        layer->ChangeCakeOutlineStatus(movingVector.y > 0.0f);
+    }
+}
+
+engine::Routine ClickChecker::MoveDelayed(engine::Ref<StackLayer> stackLayer) {
+    MoveMovingLayers([stackLayer] { return stackLayer ? stackLayer->GetStackPosition() : nullptr; });
+    co_await engine::EndOfFrame{};
+}
+
+engine::Routine ClickChecker::MoveDelayedStack(engine::Ref<StackPosition> stackPosition) {
+    MoveMovingLayers([stackPosition] { return stackPosition.get(); });
+    co_await engine::EndOfFrame{};
+}
+
+void ClickChecker::SortMovingLayers() {
+    std::vector<engine::Ref<StackLayer>> sorted = movingLayers;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const engine::Ref<StackLayer>& a, const engine::Ref<StackLayer>& b) {
+                         return a->GetStackOrder() < b->GetStackOrder();
+                     });
+    movingLayers = std::move(sorted);
+}
+
+void ClickChecker::Start() {
+    const GameplaySettings* settings = GameplaySettings::instance();
+    offsetVector =
+        glm::vec3(0.0f, settings != nullptr ? settings->GetCakeStackHeight() : CAKE_LAYER_HEIGHT, 0.0f);
+}
+
+void ClickChecker::OnEnable() {
+    fingerTap_ = engine().touch().OnFingerTap(
+        *this, [this](const engine::Finger& finger) { HandleFingerTap(finger); });
+}
+
+void ClickChecker::OnDisable() {
+    fingerTap_.Cancel();
+}
+
+void ClickChecker::HandleLayerTap(StackLayer& layer) {
+    if (layer.GetIsFinishStackStatus()) {
+        return;
+    }
+    if (!layer.CanBePicked()) {
+        ShowCantMoveSigns(layer);
+        return;
+    }
+    if (StackLayer* lifted = LiftedLayer()) {
+        if (lifted == &layer) {
+            if (!isTutorial) {
+                PutBack();
+            }
+            return;
+        }
+        if (lifted->GetStackPosition() == layer.GetStackPosition()) {
+            PutBack();
+            return;
+        }
+        if (!DropOnto(layer.GetStackPosition(), &layer)) {
+            return;
+        }
+    } else {
+        if (layer.GetStackType() == StackLayerType::Bees) {
+            return;
+        }
+        Lift(layer);
+    }
+    PlayFeedback();
+}
+
+void ClickChecker::HandlePlateTap(StackPosition& plate) {
+    StackLayer* lifted = LiftedLayer();
+    if (lifted == nullptr) {
+        return;
+    }
+    if (lifted->GetStackPosition() == &plate) {
+        PutBack();
+        return;
+    }
+    DropOnto(&plate, nullptr);
+}
+
+void ClickChecker::ShowCantMoveSigns(StackLayer& layer) {
+    layer.ShowCantMoveVisuals();
+    const StackPosition* plate = layer.GetStackPosition();
+    if (plate == nullptr) {
+        return;
+    }
+    for (const engine::Ref<StackLayer>& other : plate->GetStackLayers()) {
+        StackLayer* live = other.get();
+        if (live != nullptr && live != &layer && !live->CanBePicked()) {
+            live->ShowCantMoveVisuals();
+        }
+    }
+}
+
+void ClickChecker::Lift(StackLayer& layer) {
+    currentObject = &layer.gameObject();
+    StackPosition* plate = layer.GetStackPosition();
+    const std::int32_t order = layer.GetStackOrder();
+    const bool locked = IsLockedKind(layer);
+    const bool carriesLayers = plate != nullptr && order < plate->GetStackLayerAmount();
+    if (plate == nullptr || plate->GetStackLayerAmount() == 0 || (!carriesLayers && !locked)) {
+        Move(layer.transform(), offsetVector);
+        return;
+    }
+    if (carriesLayers) {
+        movingLayers = plate->GetLayersAbove(order - 1);
+    }
+    if (locked) {
+        // The lock chains the layer to the members of its group below it, whatever their kind is now.
+        for (const engine::Ref<StackLayer>& member : layer.GetConnectedLayers()) {
+            if (member && member->GetStackOrder() < order) {
+                movingLayers.push_back(member);
+            }
+        }
+    }
+    if (!carriesLayers) {
+        movingLayers.emplace_back(layer);
+    }
+    SortMovingLayers();
+    for (const engine::Ref<StackLayer>& moving : movingLayers) {
+        Move(moving->transform(), offsetVector);
+    }
+}
+
+bool ClickChecker::DropOnto(StackPosition* plate, StackLayer* throughLayer) {
+    StackLayer* lifted = LiftedLayer();
+    if (plate == nullptr || lifted == nullptr) {
+        return false;
+    }
+    if (movingLayers.empty()) {
+        lifted->RemoveParentStack();
+        plate->AddToStack(*lifted);
+        CountStep();
+    } else if (throughLayer != nullptr) {
+        StartCoroutine(MoveDelayed(throughLayer));
+    } else {
+        StartCoroutine(MoveDelayedStack(plate));
+    }
+    currentObject.Reset();
+    return true;
+}
+
+void ClickChecker::PutBack() {
+    if (!movingLayers.empty()) {
+        for (const engine::Ref<StackLayer>& moving : movingLayers) {
+            if (StackLayer* live = moving.get()) {
+                Move(live->transform(), -offsetVector);
+            }
+        }
+        movingLayers.clear();
+        currentObject.Reset();
+    } else if (engine::GameObject* lifted = currentObject.get()) {
+        Move(lifted->transform(), -offsetVector);
+        currentObject.Reset();
+    }
+}
+
+void ClickChecker::ForgetDestroyedLift() {
+    if (!currentObject.id().IsNull() && currentObject.get() == nullptr) {
+        currentObject.Reset();
+        PutBack();
+    }
+}
+
+void ClickChecker::PlayFeedback() {
+    if (!popSounds.empty()) {
+        const int pick = engine().random().Range(0, static_cast<int>(popSounds.size()));
+        if (SoundManager* sounds = SoundManager::instance()) {
+            sounds->PlaySound(popSounds[static_cast<std::size_t>(pick)]);
+        }
+    }
+    engine().haptics().Play(engine::HapticType::LightImpact);
+}
+
+StackLayer* ClickChecker::LiftedLayer() const {
+    engine::GameObject* lifted = currentObject.get();
+    return lifted != nullptr ? lifted->GetComponent<StackLayer>() : nullptr;
+}
+
+void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plateOf) {
+    isMoving = true;
+    const std::vector<engine::Ref<StackLayer>> moving = movingLayers;
+    for (const engine::Ref<StackLayer>& layer : moving) {
+        StackLayer* live = layer.get();
+        if (live == nullptr) {
+            continue;
+        }
+        StackPosition* target = plateOf();
+        if (target == nullptr) {
+            Move(live->transform(), -offsetVector);
+            continue;
+        }
+        live->RemoveParentStack();
+        target->AddToStack(*live);
+    }
+    CountStep();
+    isMoving = false;
+    movingLayers.clear();
+}
+
+void ClickChecker::CountStep() {
+    GameManager* gameManager = GameManager::instance();
+    if (gameManager == nullptr) {
+        return;
+    }
+    if (Kestrel::LevelManager* levelManager = gameManager->levelManager.get()) {
+        levelManager->AddStep();
+    }
+}
