@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,10 @@ class Component : public Object {
     template <class T>
     requires std::derived_from<T, Component>
     void Invoke(std::string_view name, double delay, void (T::*method)()) {
-        T* self = static_cast<T*>(this);
+        T* self = dynamic_cast<T*>(this);
+        if (self == nullptr) {
+            throw std::logic_error("Invoke of " + std::string(name) + ": the method belongs to another class");
+        }
         ScheduleInvoke(name, delay, [self, method] { (self->*method)(); });
     }
     void CancelInvoke(std::string_view name);

@@ -19,8 +19,9 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    for (ObjectId id : gameObjects_) {
-        auto* object = static_cast<GameObject*>(objects_.Find(id));
+    // By index: objects that OnDestroy callbacks create while shutting down are torn down too.
+    for (std::size_t i = 0; i < gameObjects_.size(); ++i) {
+        GameObject* object = FindObject(gameObjects_[i]);
         if (object != nullptr && object->transform().parent() == nullptr) {
             DestroyNow(*object);
         }
@@ -117,18 +118,23 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
     GameObject& object = objects_.Create<GameObject>(std::move(name));
     gameObjects_.push_back(object.id());
     object.scene_ = activeScene_;
-    if (parent != nullptr) {
+    if (parent != nullptr && parent->tearingDown_) {
+        log_.Warning(object.name() + " was made a root object: its parent " + parent->name() +
+                     " is being destroyed");
+    } else if (parent != nullptr) {
         object.transform().SetParent(&parent->transform(), false);
     }
     return object;
 }
 
 void Engine::OnComponentAttached(Component& component) {
-    behaviours_.push_back(component.id());
-    if (component.gameObject().activeInHierarchy()) {
+    const ObjectId id = component.id();
+    behaviours_.push_back(id);
+    GameObject& object = component.gameObject();
+    if (!object.tearingDown_ && object.activeInHierarchy()) {
         component.awoken_ = true;
         component.Awake();
-        if (component.enabled_ && objects_.IsAlive(component.id())) {
+        if (objects_.IsAlive(id) && component.enabled_ && object.activeInHierarchy()) {
             EnableComponent(component);
         }
     }
@@ -159,57 +165,84 @@ void Engine::DisableComponent(Component& component) {
 }
 
 void Engine::Activate(GameObject& object) {
-    const std::vector<Component*> components = object.components();
-    const Ref<GameObject> self(object);
-    for (Component* component : components) {
-        const ObjectId id = component->id();
-        if (!self || !objects_.IsAlive(id) || !object.activeInHierarchy()) {
+    // Callbacks may destroy or add anything: hold ids, not pointers, and look each one up again.
+    const ObjectId objectId = object.id();
+    for (ObjectId componentId : ComponentIds(object)) {
+        GameObject* self = FindObject(objectId);
+        if (self == nullptr || !self->activeInHierarchy()) {
             return;
+        }
+        auto* component = static_cast<Component*>(objects_.Find(componentId));
+        if (component == nullptr) {
+            continue;
         }
         if (!component->awoken_) {
             component->awoken_ = true;
             component->Awake();
         }
-        if (objects_.IsAlive(id) && component->enabled_ && object.activeInHierarchy()) {
+        if (objects_.IsAlive(componentId) && component->enabled_ && self->activeInHierarchy()) {
             EnableComponent(*component);
         }
     }
-    for (Transform* child : std::vector<Transform*>(object.transform().children())) {
-        GameObject& childObject = child->gameObject();
-        if (self && childObject.activeSelf_ && object.activeInHierarchy()) {
-            Activate(childObject);
+    for (ObjectId childId : ChildIds(object)) {
+        GameObject* self = FindObject(objectId);
+        GameObject* child = FindObject(childId);
+        if (self == nullptr || !self->activeInHierarchy()) {
+            return;
+        }
+        if (child != nullptr && child->activeSelf_ && child->transform().parent() == &self->transform()) {
+            Activate(*child);
         }
     }
 }
 
 void Engine::Deactivate(GameObject& object) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    ObjectIdSet ids;
-    for (GameObject* member : subtree) {
-        ids.insert(member->id());
-    }
-    routines_.StopOnObjects(ids);
-    for (GameObject* member : subtree) {
-        const Ref<GameObject> alive(member);
-        for (Component* component : std::vector<Component*>(member->components())) {
-            if (alive && objects_.IsAlive(component->id())) {
+    const std::vector<ObjectId> subtree = SubtreeIds(object);
+    routines_.StopOnObjects(ObjectIdSet(subtree.begin(), subtree.end()));
+    for (ObjectId memberId : subtree) {
+        GameObject* member = FindObject(memberId);
+        if (member == nullptr) {
+            continue;
+        }
+        for (ObjectId componentId : ComponentIds(*member)) {
+            if (auto* component = static_cast<Component*>(objects_.Find(componentId))) {
                 DisableComponent(*component);
             }
         }
     }
 }
 
-void Engine::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
-    out.push_back(&object);
-    for (Transform* child : object.transform().children()) {
-        CollectSubtree(child->gameObject(), out);
+std::vector<ObjectId> Engine::SubtreeIds(const GameObject& root) const {
+    std::vector<ObjectId> ids{root.id()};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (ObjectId child : ChildIds(*FindObject(ids[i]))) {
+            ids.push_back(child);
+        }
     }
+    return ids;
 }
 
+std::vector<ObjectId> Engine::ChildIds(const GameObject& object) {
+    std::vector<ObjectId> ids;
+    for (const Transform* child : object.transform().children()) {
+        ids.push_back(child->gameObject().id());
+    }
+    return ids;
+}
+
+std::vector<ObjectId> Engine::ComponentIds(const GameObject& object) {
+    std::vector<ObjectId> ids;
+    for (const Component* component : object.components()) {
+        ids.push_back(component->id());
+    }
+    return ids;
+}
+
+GameObject* Engine::FindObject(ObjectId id) const { return dynamic_cast<GameObject*>(objects_.Find(id)); }
+
 void Engine::Destroy(GameObject& object) {
-    if (!object.beingDestroyed_) {
-        object.beingDestroyed_ = true;
+    if (!object.destroyRequested_ && !object.tearingDown_) {
+        object.destroyRequested_ = true;
         pendingDestroy_.push_back(object.id());
     }
 }
@@ -231,6 +264,10 @@ void Engine::RunDeferredDestruction() {
         }
     }
     pendingDestroy_.clear();
+    PruneDestroyed();
+}
+
+void Engine::PruneDestroyed() {
     std::erase_if(behaviours_, [&](ObjectId id) { return !objects_.IsAlive(id); });
     std::erase_if(gameObjects_, [&](ObjectId id) { return !objects_.IsAlive(id); });
 }
@@ -242,66 +279,92 @@ void Engine::DropScheduledFor(const ObjectIdSet& ids) {
 }
 
 void Engine::DestroyComponentNow(Component& component) {
+    if (component.gameObject().tearingDown_) {
+        return;
+    }
     const ObjectId id = component.id();
     DropScheduledFor({id});
     DisableComponent(component);
     if (objects_.IsAlive(id) && component.awoken_) {
         component.OnDestroy();
     }
-    if (objects_.IsAlive(id)) {
-        component.gameObject().Detach(component);
+    if (auto* alive = static_cast<Component*>(objects_.Find(id))) {
+        alive->gameObject().Detach(*alive);
         objects_.Erase(id);
     }
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    const ObjectId rootId = object.id();
-    object.beingDestroyed_ = true;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    if (object.tearingDown_) {
+        return;
+    }
+    queuedTeardowns_.push_back(object.id());
+    if (teardownDepth_ > 0) {
+        // Asked for from a callback of another teardown: it follows as soon as that one is done.
+        return;
+    }
+    ++teardownDepth_;
+    for (std::size_t i = 0; i < queuedTeardowns_.size(); ++i) {
+        if (GameObject* next = FindObject(queuedTeardowns_[i])) {
+            TearDown(*next);
+        }
+    }
+    queuedTeardowns_.clear();
+    --teardownDepth_;
+}
+
+void Engine::TearDown(GameObject& root) {
+    // While it is torn down the subtree is frozen: nothing can be parented into or out of it (see
+    // Transform::SetParent), so the ids collected here stay the whole of it.
+    const std::vector<ObjectId> subtree = SubtreeIds(root);
     ObjectIdSet ids;
-    for (GameObject* member : subtree) {
-        member->beingDestroyed_ = true;
-        ids.insert(member->id());
-        for (Component* component : member->components()) {
-            ids.insert(component->id());
+    for (ObjectId memberId : subtree) {
+        GameObject* member = FindObject(memberId);
+        member->tearingDown_ = true;
+        ids.insert(memberId);
+        for (ObjectId componentId : ComponentIds(*member)) {
+            ids.insert(componentId);
         }
     }
     DropScheduledFor(ids);
 
-    const bool wasActive = object.activeInHierarchy();
-    for (GameObject* member : subtree) {
-        for (Component* component : std::vector<Component*>(member->components())) {
-            const ObjectId componentId = component->id();
-            if (wasActive && objects_.IsAlive(componentId)) {
-                DisableComponent(*component);
+    for (ObjectId memberId : subtree) {
+        GameObject* member = FindObject(memberId);
+        if (member == nullptr) {
+            continue;
+        }
+        for (ObjectId componentId : ComponentIds(*member)) {
+            auto* component = static_cast<Component*>(objects_.Find(componentId));
+            if (component == nullptr) {
+                continue;
             }
+            DisableComponent(*component);
             if (objects_.IsAlive(componentId) && component->awoken_) {
                 component->OnDestroy();
             }
         }
     }
-    if (!objects_.IsAlive(rootId)) {
-        return;
-    }
-    if (Transform* parent = object.transform().parent()) {
-        parent->DetachChild(object.transform());
-        object.transform().parent_ = nullptr;
+
+    if (Transform* parent = root.transform().parent()) {
+        parent->DetachChild(root.transform());
+        root.transform().parent_ = nullptr;
     }
     // Children before parents, components before their object.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* member = *it;
-        for (Component* component : member->components()) {
-            objects_.Erase(component->id());
+        if (GameObject* member = FindObject(*it)) {
+            for (ObjectId componentId : ComponentIds(*member)) {
+                objects_.Erase(componentId);
+            }
+            objects_.Erase(*it);
         }
-        objects_.Erase(member->id());
     }
 }
 
 void Engine::ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) {
-    for (ObjectId id : behaviours_) {
-        auto* component = static_cast<Component*>(objects_.Find(id));
-        if (component == nullptr || component->gameObject().beingDestroyed_) {
+    const std::size_t countBefore = behaviours_.size();
+    for (std::size_t i = 0; i < countBefore; ++i) {
+        auto* component = static_cast<Component*>(objects_.Find(behaviours_[i]));
+        if (component == nullptr || component->gameObject().isBeingDestroyed()) {
             continue;
         }
         if (!includeInactive && !component->gameObject().activeInHierarchy()) {
@@ -317,7 +380,7 @@ GameObject* Engine::FindGameObject(std::string_view name) const {
     for (ObjectId id : gameObjects_) {
         auto* object = static_cast<GameObject*>(objects_.Find(id));
         if (object != nullptr && object->name() == name && object->activeInHierarchy() &&
-            !object->beingDestroyed_) {
+            !object->isBeingDestroyed()) {
             return object;
         }
     }
@@ -346,13 +409,16 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 SceneHandle Engine::OpenScene() { return nextScene_++; }
 
 void Engine::DestroyScene(SceneHandle scene) {
-    for (GameObject* root : rootObjects(scene)) {
-        if (objects_.IsAlive(root->id())) {
+    std::vector<ObjectId> roots;
+    for (const GameObject* root : rootObjects(scene)) {
+        roots.push_back(root->id());
+    }
+    for (ObjectId rootId : roots) {
+        if (GameObject* root = FindObject(rootId)) {
             DestroyNow(*root);
         }
     }
-    std::erase_if(behaviours_, [&](ObjectId id) { return !objects_.IsAlive(id); });
-    std::erase_if(gameObjects_, [&](ObjectId id) { return !objects_.IsAlive(id); });
+    PruneDestroyed();
 }
 
 }  // namespace engine

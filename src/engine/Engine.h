@@ -140,18 +140,19 @@ public:
     PreferenceStore& preferences() { return playerData().preferences(); }
     SaveStore& saves() { return playerData().saves(); }
 
+    // The scene new objects go to. Scenes are opened, switched and unloaded through scenes().
     SceneHandle activeScene() const { return activeScene_; }
-    void SetActiveScene(SceneHandle scene) { activeScene_ = scene; }
     SceneHandle persistentScene() const { return PERSISTENT_SCENE; }
     void DontDestroyOnLoad(GameObject& object);
-
-    // Used by the scene manager: opens a new scene handle and destroys what a scene holds.
-    SceneHandle OpenScene();
-    void DestroyScene(SceneHandle scene);
 
 private:
     friend class GameObject;
     friend class Component;
+    friend class SceneManager;
+
+    void SetActiveScene(SceneHandle scene) { activeScene_ = scene; }
+    SceneHandle OpenScene();
+    void DestroyScene(SceneHandle scene);
 
     static constexpr SceneHandle PERSISTENT_SCENE = 0;
 
@@ -169,7 +170,12 @@ private:
     void RunDeferredDestruction();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    void TearDown(GameObject& root);
+    void PruneDestroyed();
+    GameObject* FindObject(ObjectId id) const;
+    std::vector<ObjectId> SubtreeIds(const GameObject& root) const;
+    static std::vector<ObjectId> ChildIds(const GameObject& object);
+    static std::vector<ObjectId> ComponentIds(const GameObject& object);
     void DropScheduledFor(const ObjectIdSet& ids);
 
     Log log_;
@@ -198,6 +204,8 @@ private:
     std::vector<ObjectId> behaviours_;
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> pendingDestroy_;
+    std::vector<ObjectId> queuedTeardowns_;
+    int teardownDepth_ = 0;
     double fixedAccumulator_ = 0.0;
     SceneHandle activeScene_ = 1;
     SceneHandle nextScene_ = 2;

@@ -30,7 +30,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
     const bool isActive = activeInHierarchy();
-    if (isActive == wasActiveInHierarchy || beingDestroyed_) {
+    if (isActive == wasActiveInHierarchy || tearingDown_) {
         return;
     }
     if (isActive) {

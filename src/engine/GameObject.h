@@ -29,7 +29,8 @@ class GameObject final : public Object {
 
     // The scene of the root of this object's hierarchy.
     SceneHandle scene() const;
-    bool isBeingDestroyed() const { return beingDestroyed_; }
+    // Destroy was asked for (it happens at the end of the frame), or the object is being torn down now.
+    bool isBeingDestroyed() const { return destroyRequested_ || tearingDown_; }
 
     template <class T, class... Args>
     requires std::derived_from<T, Component> T& AddComponent(Args&&... args);
@@ -59,7 +60,9 @@ class GameObject final : public Object {
     std::string layer_ = "Default";
     SceneHandle scene_ = NO_SCENE;
     bool activeSelf_ = true;
-    bool beingDestroyed_ = false;
+    bool destroyRequested_ = false;
+    // Set for the whole subtree while the engine runs its OnDisable/OnDestroy and frees it.
+    bool tearingDown_ = false;
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : entries_) {
-        Finish(*entry);
+    // A frame's locals may start or stop routines as they are destroyed: walk by index, compact nothing.
+    ++iterating_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Finish(*entries_[i]);
     }
 }
 
@@ -90,11 +92,15 @@ void RoutineScheduler::Compact() {
 
 template <class Pred>
 void RoutineScheduler::StopWhere(Pred pred) {
-    for (auto& entry : entries_) {
-        if (!entry->finished && pred(*entry)) {
-            Finish(*entry);
+    ++iterating_;
+    const std::size_t startedBefore = entries_.size();
+    for (std::size_t i = 0; i < startedBefore; ++i) {
+        Entry& entry = *entries_[i];
+        if (!entry.finished && pred(entry)) {
+            Finish(entry);
         }
     }
+    --iterating_;
     Compact();
 }
 
@@ -148,7 +154,8 @@ void RoutineScheduler::RunFrame(const Time& time) {
             case RoutineWait::Kind::EndOfFrame:
                 break;
         }
-        if (ready) {
+        // The condition itself may have stopped the routine.
+        if (ready && !entry.finished) {
             Resume(entry, time);
         }
     }

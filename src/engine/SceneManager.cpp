@@ -306,8 +306,14 @@ void SceneManager::BuildOrDiscard(Request& request, SceneHandle scene, SceneHand
 
     // Nothing of a failed build stays: not its scene's objects, nor those it asked to keep across loads.
     engine_.DestroyScene(scene);
-    for (GameObject* kept : engine_.rootObjects(engine_.persistentScene())) {
+    std::vector<ObjectId> keptSince;
+    for (const GameObject* kept : engine_.rootObjects(engine_.persistentScene())) {
         if (!keptBefore.contains(kept->id())) {
+            keptSince.push_back(kept->id());
+        }
+    }
+    for (ObjectId keptId : keptSince) {
+        if (auto* kept = dynamic_cast<GameObject*>(engine_.objects().Find(keptId))) {
             engine_.DestroyImmediate(*kept);
         }
     }

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -161,7 +162,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || (newParent != nullptr && newParent->IsChildOf(*this))) {
         return;
     }
+    // A hierarchy that is being torn down stays as it is until it is gone.
+    if (gameObject_->tearingDown_ || (newParent != nullptr && newParent->gameObject_->tearingDown_)) {
+        gameObject_->engine().log().Warning("Cannot re-parent " + gameObject_->name() +
+                                            ": its hierarchy is being destroyed");
+        return;
+    }
     const bool wasActive = gameObject_->activeInHierarchy();
+    const SceneHandle scene = gameObject_->scene();
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
@@ -171,6 +179,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+    } else {
+        // A new root stays in the scene its old root was in.
+        gameObject_->scene_ = scene;
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);

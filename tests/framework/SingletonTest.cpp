@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Singleton.h"
+#include "engine/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace Kestrel::Pattern {
@@ -50,12 +51,12 @@ class SingletonTest : public engine::testing::EngineTest {
 };
 
 TEST_F(SingletonTest, AccessAfterTheSceneIsDestroyedFindsTheNewScenesInstance) {
-    const engine::SceneHandle firstScene = engine.activeScene();
     CreateManager(1);
     ASSERT_EQ(GameManager::instance()->level, 1);
 
-    engine.SetActiveScene(engine.OpenScene());
-    engine.DestroyScene(firstScene);
+    engine.scenes().RegisterScene(0, "Next", [](engine::Engine&, engine::SceneHandle) {});
+    engine.scenes().LoadScene("Next");
+    runner.StepFrame();
     EXPECT_EQ(GameManager::instance(), nullptr);
 
     GameManager& fresh = CreateManager(2);
