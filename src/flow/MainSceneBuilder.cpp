@@ -97,18 +97,31 @@ engine::DragRotate& AddCameraRig(Engine& engine) {
     return control;
 }
 
-// The lobby's shop counter behind the table, with the customer's cheer over it.
+// The lobby's shop counter behind the table, under an awning on two posts, with the customer's cheer over it.
 GameObject& AddLobby(Engine& engine, LobbyController& lobby) {
+    constexpr float WIDTH = 12.0f;
     GameObject& set = engine.CreateGameObject("LobbyEnvironment");
-    set.transform().SetPosition({0.0f, 0.0f, -MainSceneBuilder::TABLE_RADIUS - 2.5f});
+    set.transform().SetPosition({0.0f, TABLE_TOP, -MainSceneBuilder::TABLE_RADIUS - 1.6f});
+    const auto cream = NewMaterial("Counter", COUNTER_CREAM, 0.2f);
+    const auto awning = NewMaterial("Awning", COUNTER_AWNING, 0.25f);
     AddMesh(engine, set, "Counter",
-            MeshBuilder::RoundedBox({.size = {13.0f, 2.4f, 1.6f}, .cornerRadius = 0.25f})
+            MeshBuilder::RoundedBox({.size = {WIDTH, 2.2f, 1.6f}, .cornerRadius = 0.2f})
                 .Translate({0.0f, 1.1f, 0.0f}),
-            NewMaterial("Counter", COUNTER_CREAM, 0.2f));
+            cream);
+    AddMesh(engine, set, "CounterTop",
+            MeshBuilder::RoundedBox({.size = {WIDTH + 0.4f, 0.25f, 2.0f}, .cornerRadius = 0.1f})
+                .Translate({0.0f, 2.3f, 0.0f}),
+            awning);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddMesh(engine, set, "Post",
+                MeshBuilder::Cylinder({.radius = 0.12f, .height = 3.2f, .segments = 16})
+                    .Translate({side * (WIDTH * 0.5f - 0.2f), 4.0f, 0.0f}),
+                cream);
+    }
     AddMesh(engine, set, "Awning",
-            MeshBuilder::RoundedBox({.size = {13.6f, 0.5f, 2.2f}, .cornerRadius = 0.2f})
-                .Translate({0.0f, 4.6f, 0.4f}),
-            NewMaterial("Awning", COUNTER_AWNING, 0.25f));
+            MeshBuilder::RoundedBox({.size = {WIDTH + 0.8f, 0.45f, 2.4f}, .cornerRadius = 0.2f})
+                .Translate({0.0f, 5.7f, 0.3f}),
+            awning);
     GameObject& cheer = engine.CreateGameObject("CheerParticles", &set);
     cheer.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
     lobby.cheerParticles = cheer.AddComponent<engine::ParticleSystem>(CelebrationParticles::LobbyCheer());

@@ -13,7 +13,7 @@ class MainSceneBuilder {
   public:
     // Where the camera looks from: above the near side of the table, down at its centre.
     static constexpr float CAMERA_PITCH = -58.0f;
-    static constexpr float CAMERA_DISTANCE = 19.0f;
+    static constexpr float CAMERA_DISTANCE = 16.0f;
     static constexpr float CAMERA_FOCAL_LENGTH = 32.0f;
     static constexpr float TABLE_RADIUS = 7.4f;
 
