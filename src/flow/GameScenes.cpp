@@ -5,6 +5,7 @@
 #include "engine/JsonSceneLoader.h"
 #include "flow/FirstSceneBuilder.h"
 #include "flow/MainSceneBuilder.h"
+#include "flow/MainSettingsFile.h"
 
 void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
                           std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
@@ -14,6 +15,13 @@ void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSett
     scenes.RegisterScene(MAIN_SCENE_INDEX, MAIN_SCENE_NAME,
                          MainSceneBuilder(std::move(settings), std::move(gameplaySettings)));
     scenes.SetDataSceneLoader(std::move(levels));
+}
+
+void GameScenes::RegisterGame(engine::Engine& engine, const std::filesystem::path& dataFolder) {
+    auto settings = std::make_shared<const MainSettings>(MainSettingsFile::Read(dataFolder / "main.json"));
+    auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
+    Register(engine, std::move(settings), gameplaySettings,
+             LevelFolder(dataFolder / "levels", gameplaySettings));
 }
 
 std::unique_ptr<engine::DataSceneLoader> GameScenes::LevelFolder(

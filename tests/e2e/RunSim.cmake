@@ -6,8 +6,20 @@
 #   EXPECT       (optional) checks of the last snapshot, separated by |: KEY=VALUE compares the JSON value of
 #                the top-level key KEY, written as JSON (e.g. gameState="Win", storedLevelNumber=5)
 #   SNAPSHOTS    (optional) how many snapshot lines it must print
+#   INPUT        (optional) a file to give it as standard input
+#   REPEAT       (optional) when set, runs it a second time and requires the very same output
 string(REPLACE "|" ";" args "${SIM_ARGS}")
-execute_process(COMMAND ${TORTE} sim ${args} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(input)
+if(DEFINED INPUT)
+    set(input INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${TORTE} sim ${args} ${input} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED REPEAT)
+    execute_process(COMMAND ${TORTE} sim ${args} ${input} OUTPUT_VARIABLE again ERROR_QUIET)
+    if(NOT again STREQUAL out)
+        message(FATAL_ERROR "a second run printed something else:\n${out}\n---\n${again}")
+    endif()
+endif()
 if(NOT result EQUAL EXIT)
     message(FATAL_ERROR "torte sim ended with ${result}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
 endif()
