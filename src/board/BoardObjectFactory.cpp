@@ -11,7 +11,9 @@
 #include "engine/CylinderCollider.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
+#include "mechanics/CandyUpgradeEffects.h"
 #include "mechanics/StackLayerProperties.h"
+#include "mechanics/WaveMotion.h"
 
 namespace {
 
@@ -135,6 +137,7 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
         glm::vec3(0.0f, -PLATE_THICKNESS * 0.5f, 0.0f), PLATE_RADIUS, PLATE_THICKNESS);
     collider.SetEnabled(false);
     plate.stackPositionCollider = &collider;
+    WaveMotion::AttachTo(plate);
     AddPart(engine, object, "Plate", plate_);
     return plate;
 }
@@ -157,6 +160,7 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
     properties.stackLayerRenderer = &body;
     properties.stackLayerIcingRenderer = &AddPart(engine, object, "Icing", layerIcing_);
     AddLayerDecorations(engine, object, layer);
+    CandyUpgradeEffects::AttachTo(engine, layer, LAYER_RADIUS, height);
     return layer;
 }
 

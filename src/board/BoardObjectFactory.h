@@ -26,11 +26,12 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                        StackLayerSettingsSet layerSettings);
 
-    // A plate at the parent's origin: StackPosition with its collider and the plate disc.
+    // A plate at the parent's origin: StackPosition with its collider, the plate disc and its wobble.
     StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body and icing,
-    // and the hidden candy decoration, lift highlight, can't-move sign and key. Set its colour before use.
+    // the hidden candy decoration, lift highlight, can't-move sign and key, and its merge and upgrade
+    // animations and particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
     // Makes root layers like CreateStackLayer; the factory lives as long as the template.
     engine::ObjectTemplate StackLayerTemplate() const;

@@ -4,6 +4,8 @@
 #include "engine/EaseTypes.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "mechanics/StackLayerAnimatorController.h"
+#include "mechanics/StackLayerParticles.h"
 #include "mechanics/StackLayerProperties.h"
 
 namespace {
@@ -89,6 +91,36 @@ void StackLayer::DisableCollider() {
 
 void StackLayer::EnableCollider() {
     SetCollider(layerCollider, true);
+}
+
+void StackLayer::RemoveParentStack() {
+    if (StackPosition* plate = currentStackPosition.get()) {
+        plate->RemoveFromStack(*this);
+    }
+}
+
+void StackLayer::PlayMergeAnimation() {
+    if (StackLayerAnimatorController* controller = stackLayerAnimatorController.get()) {
+        controller->PlayMergeAnimation();
+    }
+}
+
+engine::Routine StackLayer::PlayPoofParticles() {
+    co_await engine::NextFrame{};
+    if (StackLayerParticles* particles = stackLayerParticles.get()) {
+        particles->PlayPoofParticles();
+    }
+}
+
+void StackLayer::UpgradeLayer() {
+    SetObjectActive(stackLayerCandies, true);
+    stackLayerUpgrade = StackLayerUpgrade::Candies;
+    if (StackLayerAnimatorController* controller = stackLayerAnimatorController.get()) {
+        controller->PlayUpgradeAnimation();
+    }
+    if (StackLayerParticles* particles = stackLayerParticles.get()) {
+        particles->PlayUpgradeParticles();
+    }
 }
 
 void StackLayer::Validate() {

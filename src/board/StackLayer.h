@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Animator;
@@ -141,6 +142,18 @@ class StackLayer final : public engine::Component {
     void DisableLockedOutline();
     void DisableCollider();
     void EnableCollider();
+    // Asks the plate the layer stands on to take it off; the layer keeps naming that plate.
+    void RemoveParentStack();
+
+    // Merges and candy upgrades.
+
+    // Plays the merge animation, when the layer has its animator controller.
+    void PlayMergeAnimation();
+    // Started by name ("PlayPoofParticles") when the layer has landed: plays the landing puff next frame.
+    engine::Routine PlayPoofParticles();
+    // Turns the layer into a candy layer for good: candies shown, the upgrade animation and burst played when
+    // the layer has them. Colour and identifier stay.
+    void UpgradeLayer();
 
     // Authoring refresh, run when a level is laid out: brings the kind-specific objects in line with the
     // layer's kind, rebuilds its lock group from the plate it stands on and applies its colour (identifier

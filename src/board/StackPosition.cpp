@@ -1,8 +1,31 @@
 #include "board/StackPosition.h"
 
+#include <algorithm>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "board/ClickChecker.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
+#include "engine/EaseTypes.h"
+#include "engine/Engine.h"
 #include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "mechanics/WaveMotion.h"
+
+namespace {
+
+void EraseFirst(std::vector<engine::Ref<StackLayer>>& layers, const StackLayer& layer) {
+    const auto found =
+        std::find_if(layers.begin(), layers.end(),
+                     [&layer](const engine::Ref<StackLayer>& entry) { return entry.id() == layer.id(); });
+    if (found != layers.end()) {
+        layers.erase(found);
+    }
+}
+
+}  // namespace
 
 void StackPosition::AddToStackEditor(StackLayer& newLayer) {
     const glm::vec3 restingPoint =
@@ -24,4 +47,267 @@ void StackPosition::Validate() {
     if (gameplaySettingsSO) {
         stackOffset = gameplaySettingsSO->cakeLayerHeight;
     }
+}
+
+void StackPosition::AddToStack(StackLayer& newLayer) {
+    ChangeStackLayersStatus(false);
+    const glm::vec3 plate = transform().position();
+    const glm::vec3 restingPoint(plate.x, stackOffset * static_cast<float>(stackLayers.size()), plate.z);
+    const glm::vec3 flightEnd = restingPoint + glm::vec3(0.0f, FLIGHT_RISE, 0.0f);
+    const double flightDuration =
+        static_cast<double>(glm::distance(newLayer.transform().position(), flightEnd)) / FLIGHT_SPEED;
+    // Tweens tied to this plate and moving the layer are dropped with either, so the callbacks may hold both.
+    StackLayer* flying = &newLayer;
+    engine::Tweens::Move(newLayer.transform(), flightEnd, flightDuration)
+        .SetTarget(*this)
+        .OnComplete([this, flying, restingPoint] { StartLanding(*flying, restingPoint); });
+
+    stackLayers.emplace_back(newLayer);
+    newLayer.SetStackPosition(this);
+    newLayer.SetStackOrder(GetStackLayerAmount());
+    newLayer.ChangeCakeOutlineStatus(false);
+    ApplyOverflowRule();
+
+    if (IsMultiLayerMoveRunning()) {
+        Invoke("CheckForStatusInvoke", DEFERRED_CHECK_DELAY, &StackPosition::CheckForStatusInvoke);
+    } else {
+        RunCakeCheck();
+    }
+}
+
+void StackPosition::ApplyOverflowRule() {
+    if (GetStackLayerAmount() > MAX_COMFORTABLE_LAYERS) {
+        Invoke("StartWobbling", WOBBLE_DELAY, &StackPosition::StartWobbling);
+        for (std::int32_t i = 0; i < MAX_COMFORTABLE_LAYERS; ++i) {
+            if (StackLayer* blocked = LayerAt(i)) {
+                blocked->CanBePicked(false);
+                blocked->ShowCantMoveVisuals();
+            }
+        }
+        Invoke("DisableWobblingSign", WOBBLING_SIGN_SECONDS, &StackPosition::DisableWobblingSign);
+        return;
+    }
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        if (StackLayer* live = layer.get()) {
+            live->CanBePicked(true);
+        }
+    }
+}
+
+void StackPosition::StartLanding(StackLayer& layer, const glm::vec3& restingPoint) {
+    StackLayer* landing = &layer;
+    engine::Tweens::Move(layer.transform(), restingPoint, LANDING_DURATION)
+        .SetEase(engine::Ease::OutBounce)
+        .SetTarget(*this)
+        .OnComplete([this, landing] { FinishLanding(*landing); });
+
+    // The plate's scale, not the layer's: a landed layer takes the plate's (unit) scale.
+    const glm::vec3 plateScale = transform().localScale();
+    engine::Transform* swelling = &layer.transform();
+    engine::Tweens::Scale(layer.transform(), plateScale + LANDING_SWELL, LANDING_SWELL_DURATION)
+        .SetTarget(*this)
+        .OnComplete([this, swelling, plateScale] {
+            engine::Tweens::Scale(*swelling, plateScale, LANDING_SWELL_DURATION).SetTarget(*this);
+            TryMerge();
+        });
+}
+
+void StackPosition::FinishLanding(StackLayer& layer) {
+    ChangeStackLayersStatus(true);
+    layer.StartCoroutine("PlayPoofParticles", layer.PlayPoofParticles());
+}
+
+void StackPosition::TryMerge() {
+    const LayerRun run = FindFirstThreeConsecutiveNumbers(stackLayers);
+    // Every landing tests the stack, so the layers of a group, or a layer dropped on top while a merge runs,
+    // find the run that is already merging. Merging it again would, after the first merge has closed up,
+    // remove and lower layers that were never part of the run.
+    if (!run.found || !mergeEnabled || !mergingLayers_.empty()) {
+        return;
+    }
+    const std::int32_t start = run.start;
+    mergingLayers_.assign(stackLayers.begin() + start, stackLayers.begin() + run.end + 1);
+    // Each step finds its layer by index when it runs, and acts only if the merge's layer is still there.
+    engine::Tweens::DelayedCall(*this, MERGE_TOP_DELAY, [this, start] {
+        if (StackLayer* top = MergingLayerAt(start + 2, 2)) {
+            top->PlayMergeAnimation();
+        }
+    });
+    engine::Tweens::DelayedCall(*this, MERGE_MIDDLE_DELAY, [this, start] {
+        if (StackLayer* middle = MergingLayerAt(start + 1, 1)) {
+            middle->PlayMergeAnimation();
+        }
+    });
+    engine::Tweens::DelayedCall(*this, MERGE_UPGRADE_DELAY, [this, start] {
+        if (StackLayer* bottom = MergingLayerAt(start, 0)) {
+            bottom->UpgradeLayer();
+        }
+    });
+    engine::Tweens::DelayedCall(*this, MERGE_REMOVE_DELAY, [this, start] { RemoveMergedLayers(start); });
+    StartCoroutine(MoveStackDown(start + 2, MERGE_REMOVE_DELAY));
+}
+
+void StackPosition::RemoveMergedLayers(std::int32_t start) {
+    // The two layers above the upgraded one: the second is at the same index once the first has gone.
+    if (StackLayer* middle = MergingLayerAt(start + 1, 1)) {
+        RemoveAndUpdateStack(*middle);
+    }
+    if (StackLayer* top = MergingLayerAt(start + 1, 2)) {
+        RemoveAndUpdateStack(*top);
+    }
+}
+
+engine::Routine StackPosition::MoveStackDown(std::int32_t moveLayerID, double delay) {
+    co_await engine::WaitForSeconds{delay};
+    mergedAmount = 0;
+    mergingLayers_.clear();
+    for (std::int32_t i = std::max(moveLayerID - 1, 0); i < GetStackLayerAmount(); ++i) {
+        if (StackLayer* above = LayerAt(i)) {
+            above->MoveDown();
+        }
+    }
+}
+
+void StackPosition::RemoveFromStack(StackLayer& stackLayer) {
+    EraseFirst(stackLayers, stackLayer);
+    Invoke("CheckStackPosition", CHECK_STACK_DELAY, &StackPosition::CheckStackPosition);
+}
+
+void StackPosition::RemoveAndUpdateStack(StackLayer& stackLayer) {
+    if (mergedAmount < MAX_MERGE_REMOVALS) {
+        engine().log().Error("Remove and update stack " + std::to_string(mergedAmount));
+        ++mergedAmount;
+        EraseFirst(stackLayers, stackLayer);
+        CheckStackPosition();
+        if (engine::Collider* collider = stackLayer.layerCollider.get()) {
+            engine().DestroyImmediate(*collider);
+        }
+        engine().DestroyImmediate(stackLayer.gameObject());
+    }
+    UpdateStack();
+}
+
+void StackPosition::UpdateStack() {
+    for (std::size_t i = 0; i < stackLayers.size(); ++i) {
+        if (StackLayer* layer = stackLayers[i].get()) {
+            layer->SetStackOrder(static_cast<std::int32_t>(i) + 1);
+        }
+    }
+}
+
+std::vector<engine::Ref<StackLayer>> StackPosition::GetLayersAbove(std::int32_t layerOrder) const {
+    const std::int32_t from = std::clamp(layerOrder, 0, GetStackLayerAmount());
+    return {stackLayers.begin() + from, stackLayers.end()};
+}
+
+void StackPosition::RemoveLayersAbove(std::int32_t layerOrder) {
+    const std::int32_t from = std::clamp(layerOrder, 0, GetStackLayerAmount());
+    stackLayers.erase(stackLayers.begin() + from, stackLayers.end());
+}
+
+void StackPosition::CheckStackPosition() {
+    if (GetStackLayerAmount() > MAX_COMFORTABLE_LAYERS) {
+        return;
+    }
+    StopWobbling();
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        if (StackLayer* live = layer.get()) {
+            live->CanBePicked(true);
+        }
+    }
+}
+
+void StackPosition::ChangeStackLayersStatus(bool status) {
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        if (StackLayer* live = layer.get()) {
+            if (status) {
+                live->EnableCollider();
+            } else {
+                live->DisableCollider();
+            }
+        }
+    }
+}
+
+void StackPosition::CheckForStatusInvoke() {
+    if (!IsMultiLayerMoveRunning()) {
+        RunCakeCheck();
+    }
+}
+
+void StackPosition::ClearStackLayers() {
+    stackLayers.clear();
+    _isStackCompleteAvailable = true;
+    if (engine::Collider* collider = stackPositionCollider.get()) {
+        collider->SetEnabled(true);
+    }
+}
+
+void StackPosition::StartWobbling() {
+    if (WaveMotion* motion = waveMotion.get()) {
+        motion->StartWobble(stackLayers);
+    }
+}
+
+void StackPosition::StopWobbling() {
+    if (WaveMotion* motion = waveMotion.get()) {
+        motion->StopWobble();
+    }
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        if (StackLayer* live = layer.get()) {
+            live->DisableLockedOutline();
+        }
+    }
+}
+
+void StackPosition::DisableWobblingSign() {
+    if (engine::GameObject* sign = lockedCanvas.get()) {
+        sign->SetActive(false);
+    }
+}
+
+void StackPosition::WaveStack() {
+    if (WaveMotion* motion = waveMotion.get()) {
+        StartCoroutine(motion->DoSingleWave(stackLayers));
+    }
+}
+
+StackPosition::LayerRun StackPosition::FindFirstThreeConsecutiveNumbers(
+    const std::vector<engine::Ref<StackLayer>>& numbers) {
+    for (std::size_t i = 0; i + 2 < numbers.size(); ++i) {
+        const StackLayer* first = numbers[i].get();
+        const StackLayer* second = numbers[i + 1].get();
+        const StackLayer* third = numbers[i + 2].get();
+        if (first != nullptr && second != nullptr && third != nullptr &&
+            first->GetLayerID() == second->GetLayerID() && second->GetLayerID() == third->GetLayerID()) {
+            return {.found = true,
+                    .start = static_cast<std::int32_t>(i),
+                    .end = static_cast<std::int32_t>(i + 2)};
+        }
+    }
+    return {};
+}
+
+StackLayer* StackPosition::LayerAt(std::int32_t index) const {
+    if (index < 0 || index >= GetStackLayerAmount()) {
+        return nullptr;
+    }
+    return stackLayers[static_cast<std::size_t>(index)].get();
+}
+
+StackLayer* StackPosition::MergingLayerAt(std::int32_t index, std::size_t part) const {
+    StackLayer* layer = LayerAt(index);
+    return layer != nullptr && part < mergingLayers_.size() && layer == mergingLayers_[part].get() ? layer
+                                                                                                   : nullptr;
+}
+
+void StackPosition::RunCakeCheck() {
+    if (Level* current = level.get()) {
+        current->CheckCompleteCakes();
+    }
+}
+
+bool StackPosition::IsMultiLayerMoveRunning() {
+    const ClickChecker* checker = ClickChecker::instance();
+    return checker != nullptr && checker->GetStackMovingStatus();
 }

@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "board/GameplaySettingsSO.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 class Level;
 class StackLayer;
@@ -19,6 +22,37 @@ class WaveMotion;
 // at height stackOffset * (k - 1) above the ground plane.
 class StackPosition final : public engine::Component {
   public:
+    // A layer flies at this speed to a point this far above its resting point, then drops onto it.
+    static constexpr float FLIGHT_SPEED = 10.0f;
+    static constexpr float FLIGHT_RISE = 0.5f;
+    static constexpr double LANDING_DURATION = 0.2;
+    // On landing the layer swells by this much on each axis and settles back, each way over the given time.
+    static constexpr float LANDING_SWELL = 0.2f;
+    static constexpr double LANDING_SWELL_DURATION = 0.1;
+    // The most layers a plate holds comfortably: with more, these bottom ones are blocked and it wobbles.
+    static constexpr int MAX_COMFORTABLE_LAYERS = 8;
+    static constexpr double WOBBLE_DELAY = 0.5;
+    static constexpr double WOBBLING_SIGN_SECONDS = 1.0;
+    // After a layer is taken off, when the plate checks whether its overflow is over.
+    static constexpr double CHECK_STACK_DELAY = 0.1;
+    // While a multi-layer move is adding its layers, how long the cake check waits.
+    static constexpr double DEFERRED_CHECK_DELAY = 0.2;
+    // A merge, from the moment its three layers are found: the top one, then the middle one, play their
+    // merge animation; the bottom one becomes a candy layer; the upper two go and the layers above close up.
+    static constexpr double MERGE_TOP_DELAY = 0.1;
+    static constexpr double MERGE_MIDDLE_DELAY = 0.2;
+    static constexpr double MERGE_UPGRADE_DELAY = 0.3;
+    static constexpr double MERGE_REMOVE_DELAY = 1.0;
+    // At most this many layers are removed between two compactions.
+    static constexpr std::int32_t MAX_MERGE_REMOVALS = 2;
+
+    // Three layers in a row with the same identifier, indexes start to end; found is false for none.
+    struct LayerRun {
+        bool found = false;
+        std::int32_t start = -1;
+        std::int32_t end = -1;
+    };
+
     // The plate's index in its level's stackPositions; the completion test returns it.
     std::int32_t stackPositionID = 0;
     // The level among the plate's parents.
@@ -52,13 +86,66 @@ class StackPosition final : public engine::Component {
     // the plate's position raised by stackOffset per layer already on it, and takes the plate and the new
     // count as its stack order.
     void AddToStackEditor(StackLayer& newLayer);
+    // Puts a layer on top during play: it flies over, lands with a bounce and may merge; an over-full plate
+    // blocks its bottom layers and wobbles; then the level checks for cakes (deferred while a multi-layer
+    // move is still adding its layers).
+    void AddToStack(StackLayer& newLayer);
+    // Takes the layer off without renumbering; CheckStackPosition follows CHECK_STACK_DELAY later.
+    void RemoveFromStack(StackLayer& stackLayer);
+    // A merge's removal: takes the layer off and destroys it, while the merge in progress has removed fewer
+    // than MAX_MERGE_REMOVALS (each logged as an error line with the count so far); always renumbers.
+    void RemoveAndUpdateStack(StackLayer& stackLayer);
+    // Every layer's stack order becomes its index + 1.
+    void UpdateStack();
 
     std::int32_t GetStackLayerAmount() const { return static_cast<std::int32_t>(stackLayers.size()); }
     // The stack itself, not a copy.
     std::vector<engine::Ref<StackLayer>>& GetStackLayers() { return stackLayers; }
     const std::vector<engine::Ref<StackLayer>>& GetStackLayers() const { return stackLayers; }
+    // A new list of the layers from index layerOrder to the top: called with a layer's stack order - 1, the
+    // layer and every layer above it.
+    std::vector<engine::Ref<StackLayer>> GetLayersAbove(std::int32_t layerOrder) const;
+    void RemoveLayersAbove(std::int32_t layerOrder);
+    // Ends an overflow once the plate holds MAX_COMFORTABLE_LAYERS or fewer: the wobble stops and every
+    // layer can be picked again.
+    void CheckStackPosition();
+    // Switches every layer's collider.
+    void ChangeStackLayersStatus(bool status);
+    // The level's cake check, unless a multi-layer move is still adding its layers.
+    void CheckForStatusInvoke();
+    // Forgets the layers (they are not touched), may complete a cake again and is tappable again.
+    void ClearStackLayers();
     std::int32_t GetPositionID() const { return stackPositionID; }
+
+    void StartWobbling();
+    // Stops the wobble and hides every layer's can't-move sign holder.
+    void StopWobbling();
+    void DisableWobblingSign();
+    // One wave up the stack, run by this plate.
+    void WaveStack();
+
+    static LayerRun FindFirstThreeConsecutiveNumbers(const std::vector<engine::Ref<StackLayer>>& numbers);
 
     // Authoring refresh: finds the level among the parents and takes the layer height from the settings.
     void Validate();
+
+  private:
+    // The layer at an index of the stack, or null when there is none (any more).
+    StackLayer* LayerAt(std::int32_t index) const;
+    void ApplyOverflowRule();
+    void StartLanding(StackLayer& layer, const glm::vec3& restingPoint);
+    void FinishLanding(StackLayer& layer);
+    // The merge test run when a layer's landing swell ends.
+    void TryMerge();
+    // The layer at the index when it is that part of the merge in progress (0 = bottom), else null.
+    StackLayer* MergingLayerAt(std::int32_t index, std::size_t part) const;
+    void RemoveMergedLayers(std::int32_t start);
+    // Closes the gap the two removed layers of a merge left: once `delay` has passed, every layer from index
+    // moveLayerID - 1 up moves down.
+    engine::Routine MoveStackDown(std::int32_t moveLayerID, double delay);
+    void RunCakeCheck();
+    static bool IsMultiLayerMoveRunning();
+
+    // The three layers of the merge in progress, bottom first, until its compaction; empty when none runs.
+    std::vector<engine::Ref<StackLayer>> mergingLayers_;
 };
