@@ -34,6 +34,11 @@ void CheckLevelFile(const std::filesystem::path& file) {
                                  (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
     }
     LevelFileReader().Read(file, document);
+    const std::string scene = SimLevelSource::SceneNameOf(file);
+    if (scene == GameScenes::FIRST_SCENE_NAME || scene == GameScenes::MAIN_SCENE_NAME) {
+        throw std::runtime_error(file.string() + ": name: '" + scene +
+                                 "' is the name of one of the game's own scenes");
+    }
 }
 
 std::vector<ScriptStep> ReadScript(const std::optional<std::string>& script) {
