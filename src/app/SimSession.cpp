@@ -157,24 +157,19 @@ void SimSession::TapLayer(const ScriptStep& step) {
                        " has no layer of stack order " + std::to_string(step.order) + " (it holds " +
                        std::to_string(plate.GetStackLayerAmount()) + ")");
     }
-    const engine::Collider* collider = target->layerCollider.get();
-    const std::optional<glm::vec2> point = collider != nullptr ? tapper_.PointOn(*collider) : std::nullopt;
-    if (!point) {
-        throw TapError(
-            step.location + ": " + step.text +
-            ": the layer is not visible from the camera (covered, off screen or not tappable now)");
-    }
-    tapper_.Tap(*point);
+    TapCollider(target->layerCollider.get(), step, "layer");
 }
 
 void SimSession::TapPlate(const ScriptStep& step) {
     const StackPosition& plate = PlateOf(CurrentLevel(step), step);
-    const engine::Collider* collider = plate.stackPositionCollider.get();
-    const std::optional<glm::vec2> point = collider != nullptr ? tapper_.PointOn(*collider) : std::nullopt;
+    TapCollider(plate.stackPositionCollider.get(), step, "plate");
+}
+
+void SimSession::TapCollider(const engine::Collider* target, const ScriptStep& step, const char* what) {
+    const std::optional<glm::vec2> point = target != nullptr ? tapper_.PointOn(*target) : std::nullopt;
     if (!point) {
-        throw TapError(
-            step.location + ": " + step.text +
-            ": the plate is not visible from the camera (covered, off screen or not tappable now)");
+        throw TapError(step.location + ": " + step.text + ": the " + what +
+                       " is not visible from the camera (covered, off screen or not tappable now)");
     }
     tapper_.Tap(*point);
 }

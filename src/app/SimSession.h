@@ -15,6 +15,10 @@
 
 class Level;
 
+namespace engine {
+class Collider;
+}
+
 namespace torte {
 
 // One `torte sim` run: an engine on the headless platform, booted from the first scene with the game's
@@ -44,6 +48,8 @@ class SimSession {
     void Run(const ScriptStep& step, std::ostream& out);
     void TapLayer(const ScriptStep& step);
     void TapPlate(const ScriptStep& step);
+    // Taps the collider where it can be seen; throws TapError when it is missing or cannot be.
+    void TapCollider(const engine::Collider* target, const ScriptStep& step, const char* what);
     Level& CurrentLevel(const ScriptStep& step) const;
     void WriteSnapshot(std::ostream& out);
 
