@@ -1,9 +1,14 @@
 #include "board/StackLayer.h"
 
 #include "board/StackPosition.h"
+#include "engine/Camera.h"
 #include "engine/EaseTypes.h"
+#include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "mechanics/BeeController.h"
+#include "mechanics/BeeNumberController.h"
+#include "mechanics/LockController.h"
 #include "mechanics/StackLayerAnimatorController.h"
 #include "mechanics/StackLayerParticles.h"
 #include "mechanics/StackLayerProperties.h"
@@ -20,6 +25,23 @@ void SetCollider(const engine::Ref<engine::Collider>& collider, bool enabled) {
     if (engine::Collider* live = collider.get()) {
         live->SetEnabled(enabled);
     }
+}
+
+// Until the scene has a camera rig of its own, a flying key is shown this far in front of the main camera
+// and travels with it; with no camera at all it rises above where it was.
+constexpr float KEY_VIEW_DISTANCE = 6.0f;
+
+struct KeyFlightAnchors {
+    engine::Transform* pivot = nullptr;
+    glm::vec3 viewPoint{0.0f};
+};
+
+KeyFlightAnchors KeyFlightAnchorsFor(const engine::Transform& key) {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Transform& view = camera->transform();
+        return {&view, view.position() + view.forward() * KEY_VIEW_DISTANCE};
+    }
+    return {nullptr, key.position() + glm::vec3(0.0f, KEY_VIEW_DISTANCE * 0.5f, 0.0f)};
 }
 
 }  // namespace
@@ -125,8 +147,10 @@ void StackLayer::UpgradeLayer() {
 
 void StackLayer::Validate() {
     RefreshKindObjects();
+    RefreshLockObjects();
     RefreshKeyObject();
     SetObjectActive(stackLayerCandies, stackLayerUpgrade == StackLayerUpgrade::Candies);
+    RefreshBeeCounter();
     RefreshLockGroup();
     SetLayerID(UpdateLayerIDByColor(stackLayerColorType));
 }
@@ -137,6 +161,63 @@ void StackLayer::RefreshKindObjects() {
         SetObjectActive(wrapper, bees);
     }
     SetObjectActive(keyWrapper, false);
+}
+
+void StackLayer::RefreshLockObjects() {
+    switch (stackLayerType) {
+        case StackLayerType::Locked:
+            if (isMainLock) {
+                ConfigureLock(lockWrapper1, lockType, lockColor1);
+            } else if (LockController* first = lockWrapper1.get()) {
+                first->gameObject().SetActive(false);
+            }
+            if (LockController* second = lockWrapper2.get()) {
+                second->gameObject().SetActive(false);
+            }
+            return;
+        case StackLayerType::DoubleLocked:
+            // A double-locked layer that does not show its group's locks keeps what it has.
+            if (isMainLock) {
+                ConfigureLock(lockWrapper1, lockType, lockColor1);
+                ConfigureLock(lockWrapper2, lockTypeSecondary, lockColor2);
+            }
+            return;
+        case StackLayerType::Default:
+        case StackLayerType::Bees:
+            break;
+    }
+    for (const engine::Ref<LockController>& lock : {lockWrapper1, lockWrapper2}) {
+        if (LockController* live = lock.get()) {
+            live->gameObject().SetActive(false);
+        }
+    }
+}
+
+void StackLayer::ConfigureLock(const engine::Ref<LockController>& lock, LockType size,
+                               ColorType color) const {
+    LockController* live = lock.get();
+    if (live == nullptr) {
+        return;
+    }
+    live->gameObject().SetActive(true);
+    if (!EnumName(size).empty()) {
+        live->ActivateLockBySize(static_cast<int>(size));
+    }
+    if (const StackLayerSettingsSO* settings = SettingsOf(color)) {
+        live->SetLockColor(*settings);
+        live->SetKeyColor(*settings);
+    }
+}
+
+void StackLayer::RefreshBeeCounter() {
+    BeeNumberController* counter = beeNumberControllerController.get();
+    if (counter == nullptr) {
+        return;
+    }
+    counter->gameObject().SetActive(showBeeNumber);
+    if (showBeeNumber) {
+        counter->SetNumber(beeNumber);
+    }
 }
 
 void StackLayer::RefreshKeyObject() {
@@ -168,4 +249,121 @@ void StackLayer::RefreshLockGroup() {
 
 const StackLayerSettingsSO* StackLayer::SettingsOf(ColorType color) const {
     return stackLayerSettings[static_cast<std::size_t>(LayerIDForColor(color) - 1)].get();
+}
+
+void StackLayer::UnlockStack(std::int32_t ID, StackLayer& keyedStackLayer) {
+    if (!IsLocked() && !IsDoubleLocked()) {
+        return;
+    }
+    engine::Ref<LockController> lock;
+    if (ID == lockID_1) {
+        lock = lockWrapper1;
+    } else if (ID == lockID_2) {
+        lock = lockWrapper2;
+    } else {
+        return;
+    }
+    --lockAmount;
+    keyedStackLayer.FlyKey(lock.get(), ID, *this);
+    stackLayerType = IsDoubleLocked() ? StackLayerType::Locked : StackLayerType::Default;
+}
+
+void StackLayer::FlyKey(LockController* lockController, std::int32_t lockID, StackLayer& lockedStackLayer) {
+    engine::GameObject* key = keyWrapper.get();
+    if (key == nullptr) {
+        return;
+    }
+    engine::Transform& flying = key->transform();
+    // The landing point as it stands now, at the lock's point for this key layer's own lock size.
+    const engine::GameObject* point =
+        lockController != nullptr ? lockController->GetPointToMove(lockType) : nullptr;
+    const engine::Transform& landing = point != nullptr ? point->transform() : lockedStackLayer.transform();
+    const glm::vec3 landingPosition = landing.position();
+    const glm::quat landingRotation = landing.rotation();
+    // From here on the key travels with the view, no longer with its layer, so hiding the cake leaves it.
+    const KeyFlightAnchors anchors = KeyFlightAnchorsFor(flying);
+    flying.SetParent(anchors.pivot, true);
+
+    using engine::Tweens;
+    const double leg = KEY_FLIGHT_LEG_SECONDS;
+    const engine::Ref<StackLayer> opened = lockedStackLayer;
+    const engine::Ref<engine::GameObject> landedKey = *key;
+    Tweens::NewSequence()
+        .Append(Tweens::Move(flying, anchors.viewPoint, leg))
+        .Join(Tweens::RotateLocal(flying, glm::vec3(90.0f, 0.0f, 0.0f), leg))
+        .Join(Tweens::Scale(flying, KEY_SHOWN_SCALE, leg))
+        .Append(Tweens::RotateAdd(flying, glm::vec3(0.0f, KEY_SPIN_DEGREES, 0.0f), leg))
+        .Append(Tweens::Move(flying, landingPosition, leg))
+        .Join(Tweens::Rotate(flying, landingRotation, leg))
+        .Join(Tweens::Scale(flying, 1.0f, leg))
+        .AppendCallback([opened, landedKey, lockID] {
+            StackLayer* layer = opened.get();
+            if (layer == nullptr) {
+                return;
+            }
+            if (engine::GameObject* landedObject = landedKey.get()) {
+                layer->DeactivateKeyAndLocks(*landedObject, lockID);
+            }
+            layer->DisableChains(lockID);
+        })
+        .SetTarget(*key);
+}
+
+void StackLayer::DeactivateKeyAndLocks(engine::GameObject& landedKey, std::int32_t lockID) {
+    landedKey.SetActive(false);
+    if (LockController* first = lockWrapper1.get(); first != nullptr && lockID == lockID_1) {
+        first->AnimateKey();
+    }
+    if (LockController* second = lockWrapper2.get(); second != nullptr && lockID == lockID_2) {
+        second->AnimateKey();
+    }
+}
+
+void StackLayer::DisableChains(std::int32_t lockID) {
+    for (const auto& [id, lock] : {std::pair{lockID_1, lockWrapper1}, std::pair{lockID_2, lockWrapper2}}) {
+        if (lockID != id) {
+            continue;
+        }
+        engine::Tweens::DelayedCall(
+            *this, CHAIN_DELAY,
+            [lock] {
+                if (LockController* live = lock.get()) {
+                    live->AnimateChain();
+                }
+            },
+            true);
+    }
+}
+
+void StackLayer::AnyCakeCompleted() {
+    if (stackLayerType != StackLayerType::Bees) {
+        return;
+    }
+    BeeNumberController* counter = beeNumberControllerController.get();
+    if (beeNumber > 0) {
+        --beeNumber;
+        if (counter != nullptr) {
+            counter->SetNumber(beeNumber);
+        }
+    }
+    if (beeNumber != 0) {
+        return;
+    }
+    stackLayerType = StackLayerType::Default;
+    for (const engine::Ref<BeeController>& bee : beeControllers) {
+        if (BeeController* live = bee.get()) {
+            const float delay = engine().random().Range(BEE_LEAVE_MIN_DELAY, BEE_LEAVE_MAX_DELAY);
+            engine::Tweens::DelayedCall(
+                *live, delay,
+                [bee] {
+                    if (BeeController* leaving = bee.get()) {
+                        leaving->BeeFlyAway();
+                    }
+                },
+                true);
+        }
+    }
+    if (counter != nullptr) {
+        counter->gameObject().SetActive(false);
+    }
 }

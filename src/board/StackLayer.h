@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "board/CompletionTypes.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
@@ -33,6 +34,16 @@ class StackLayer final : public engine::Component {
     static constexpr float MOVE_DOWN_DISTANCE = 2.0f * CAKE_LAYER_HEIGHT;
     static constexpr double MOVE_DOWN_DURATION = 0.2;
     static constexpr double CANT_MOVE_SIGN_SECONDS = 1.0;
+    // A key's flight to a lock: up in front of the camera, a turn and a quarter, into the lock; each leg
+    // this long.
+    static constexpr double KEY_FLIGHT_LEG_SECONDS = 0.3;
+    static constexpr float KEY_SPIN_DEGREES = -450.0f;
+    static constexpr float KEY_SHOWN_SCALE = 2.0f;
+    // From a key's landing to its chains falling away.
+    static constexpr double CHAIN_DELAY = 0.3;
+    // Each bee of a freed layer leaves after a delay drawn from this range, on unscaled time.
+    static constexpr float BEE_LEAVE_MIN_DELAY = 0.1f;
+    static constexpr float BEE_LEAVE_MAX_DELAY = 0.5f;
 
     // The plate the layer was last added to; removal from a plate does not clear it.
     engine::Ref<StackPosition> currentStackPosition;
@@ -155,6 +166,26 @@ class StackLayer final : public engine::Component {
     // the layer has them. Colour and identifier stay.
     void UpgradeLayer();
 
+    // Locks, keys and bees.
+
+    // Frees the layer at once, without animation; lockAmount stays as it is.
+    void UnlockLayer() { stackLayerType = StackLayerType::Default; }
+    KeyPair GetKeyIdTuple() { return {keyID, this}; }
+    // Opens the lock of this layer that the key fits (lock 1 when both do), if the layer is locked at all:
+    // the layer steps down one lock at once while the key flies over from the keyed layer.
+    void UnlockStack(std::int32_t ID, StackLayer& keyedStackLayer);
+    // Flies this layer's key into the lock, landing on the lock's point for this layer's lockType, where
+    // it opens lock `lockID` of the layer being opened. A missing lock object makes the key land on that
+    // layer itself.
+    void FlyKey(LockController* lockController, std::int32_t lockID, StackLayer& lockedStackLayer);
+    // The key has landed in lock `lockID` of this layer: it vanishes and that padlock opens.
+    void DeactivateKeyAndLocks(engine::GameObject& landedKey, std::int32_t lockID);
+    // The chains of lock `lockID` of this layer fall away CHAIN_DELAY later, on unscaled time.
+    void DisableChains(std::int32_t lockID);
+    // A completion check finished at least one cake: a bee-covered layer counts down, and at zero it is
+    // freed and its bees leave, each after its own short delay.
+    void AnyCakeCompleted();
+
     // Authoring refresh, run when a level is laid out: brings the kind-specific objects in line with the
     // layer's kind, rebuilds its lock group from the plate it stands on and applies its colour (identifier
     // and art). A key colour outside the 13 throws std::out_of_range.
@@ -162,7 +193,11 @@ class StackLayer final : public engine::Component {
 
   private:
     void RefreshKindObjects();
+    void RefreshLockObjects();
     void RefreshKeyObject();
+    void RefreshBeeCounter();
+    // Shows the lock object with the size and the colour given.
+    void ConfigureLock(const engine::Ref<LockController>& lock, LockType size, ColorType color) const;
     void RefreshLockGroup();
     // The colour asset of a colour, or null when the set holds none for it.
     const StackLayerSettingsSO* SettingsOf(ColorType color) const;
