@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
@@ -22,7 +21,6 @@ using engine::MeshBuilder;
 constexpr glm::vec4 PLATE_WHITE{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
-constexpr glm::vec4 KEY_GOLD{0.95f, 0.78f, 0.30f, 1.0f};
 // Sprinkles on a candy layer, in turn round its side.
 constexpr std::array<glm::vec4, 5> CANDY_COLORS{{{1.0f, 0.45f, 0.65f, 1.0f},
                                                  {1.0f, 0.86f, 0.30f, 1.0f},
@@ -37,10 +35,6 @@ std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm:
     material->SetName(std::move(name));
     material->SetSpecularStrength(specular);
     return material;
-}
-
-glm::quat AboutX(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
 // The plate: a white disc whose top is at 0, with a raised rim.
@@ -69,18 +63,6 @@ MeshBuilder CandiesMesh(float layerHeight) {
                           .SetColor(CANDY_COLORS[static_cast<std::size_t>(i) % CANDY_COLORS.size()]));
     }
     return candies;
-}
-
-// A small key on the layer's front side: bow, shaft and two teeth, upright.
-MeshBuilder KeyMesh(float layerHeight) {
-    return MeshBuilder::Torus(
-               {.majorRadius = 0.08f, .minorRadius = 0.025f, .segments = 20, .tubeSegments = 8})
-        .Rotate(AboutX(90.0f))
-        .Translate({-0.2f, 0.0f, 0.0f})
-        .Merge(MeshBuilder::Box({.size = {0.28f, 0.045f, 0.04f}}).Translate({0.02f, 0.0f, 0.0f}))
-        .Merge(MeshBuilder::Box({.size = {0.045f, 0.07f, 0.04f}}).Translate({0.13f, -0.05f, 0.0f}))
-        .Merge(MeshBuilder::Box({.size = {0.045f, 0.05f, 0.04f}}).Translate({0.06f, -0.04f, 0.0f}))
-        .Translate({0.0f, layerHeight * 0.5f, BoardObjectFactory::LAYER_RADIUS + 0.03f});
 }
 
 }  // namespace
@@ -125,7 +107,8 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
             .Translate({0.0f, middle, 0.0f})
             .BuildShared(),
         NewMaterial("Cant Move Sign", WARNING_RED, engine::MaterialKind::Lit, 0.5f)};
-    key_ = {KeyMesh(height).BuildShared(), NewMaterial("Key", KEY_GOLD, engine::MaterialKind::Lit, 1.0f)};
+    specialLayers_ = std::make_shared<const SpecialLayerArt>(LayerShape{LAYER_RADIUS, height});
+    cakeComplete_ = std::make_shared<const CakeCompleteArt>();
 }
 
 StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
@@ -138,6 +121,7 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
     collider.SetEnabled(false);
     plate.stackPositionCollider = &collider;
     WaveMotion::AttachTo(plate);
+    plate.cakeCompleteTemplate = cakeComplete_->Template();
     AddPart(engine, object, "Plate", plate_);
     return plate;
 }
@@ -160,6 +144,7 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
     properties.stackLayerRenderer = &body;
     properties.stackLayerIcingRenderer = &AddPart(engine, object, "Icing", layerIcing_);
     AddLayerDecorations(engine, object, layer);
+    keys_.CreateKey(engine, layer, {LAYER_RADIUS, height});
     CandyUpgradeEffects::AttachTo(engine, layer, LAYER_RADIUS, height);
     return layer;
 }
@@ -192,8 +177,8 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     layer.lockedObject = &AddPart(engine, signHolder, "LockedObject", cantMoveSign_).gameObject();
     signHolder.SetActive(false);
     layer.lockedObjectWrapper = &signHolder;
+}
 
-    engine::MeshRenderer& key = AddPart(engine, object, "Key", key_);
-    layer.keyMeshRenderer = &key;
-    layer.keyWrapper = &hidden(key);
+void BoardObjectFactory::DressSpecialLayer(engine::Engine& engine, StackLayer& layer) const {
+    specialLayers_->Dress(engine, layer);
 }

@@ -10,6 +10,9 @@
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/ObjectTemplate.h"
+#include "mechanics/CakeCompleteArt.h"
+#include "mechanics/KeyArt.h"
+#include "mechanics/SpecialLayerArt.h"
 
 class StackLayer;
 class StackPosition;
@@ -26,13 +29,17 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                        StackLayerSettingsSet layerSettings);
 
-    // A plate at the parent's origin: StackPosition with its collider, the plate disc and its wobble.
+    // A plate at the parent's origin: StackPosition with its collider, the plate disc, its wobble and the
+    // finished-cake object it makes.
     StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body and icing,
     // the hidden candy decoration, lift highlight, can't-move sign and key, and its merge and upgrade
     // animations and particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
+    // Gives a layer whose kind and key are set the lock, bee and counter objects they need; run it before
+    // the layer's refresh.
+    void DressSpecialLayer(engine::Engine& engine, StackLayer& layer) const;
     // Makes root layers like CreateStackLayer; the factory lives as long as the template.
     engine::ObjectTemplate StackLayerTemplate() const;
 
@@ -58,5 +65,7 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look outline_;
     Look cantMoveOutline_;
     Look cantMoveSign_;
-    Look key_;
+    KeyArt keys_;
+    std::shared_ptr<const SpecialLayerArt> specialLayers_;
+    std::shared_ptr<const CakeCompleteArt> cakeComplete_;
 };

@@ -68,6 +68,86 @@ bool Level::IsLastCake() {
     return matchingListsCount == stackWinAmount;
 }
 
+void Level::CheckCompleteCakes() {
+    const std::int32_t finishedBefore = matchingListsCount;
+    const LevelTarget* lastMatched = nullptr;
+    for (const engine::Ref<StackPosition>& plate : stackPositions) {
+        StackPosition* live = plate.get();
+        if (live == nullptr) {
+            continue;
+        }
+        for (const LevelTarget& target : levelTargets) {
+            completeStackPositionID = live->CheckForCompleteCake(target, currentLevelType, finishedBefore);
+            if (completeStackPositionID != NO_CAKE) {
+                winStackPositions.push_back(completeStackPositionID);
+                lastMatched = &target;
+            }
+        }
+    }
+    if (lastMatched != nullptr && CountFinishedCakes(*lastMatched)) {
+        for (const engine::Ref<StackLayer>& layer : stackLayers) {
+            if (StackLayer* live = layer.get()) {
+                live->AnyCakeCompleted();
+            }
+        }
+        if (matchingListsCount == stackWinAmount) {
+            ReachGoal();
+        }
+    }
+    winStackPositions.clear();
+}
+
+bool Level::CountFinishedCakes(const LevelTarget& lastMatched) {
+    for (const std::int32_t plateIndex : winStackPositions) {
+        if (currentLevelType == LevelType::Ordered && matchingListsCount != lastMatched.targetID) {
+            return false;
+        }
+        ++matchingListsCount;
+        UseKeysOf(plateIndex);
+    }
+    return true;
+}
+
+void Level::UseKeysOf(std::int32_t plateIndex) {
+    if (plateIndex < 0 || static_cast<std::size_t>(plateIndex) >= stackPositions.size()) {
+        return;
+    }
+    const StackPosition* plate = stackPositions[static_cast<std::size_t>(plateIndex)].get();
+    if (plate == nullptr) {
+        return;
+    }
+    const std::vector<KeyPair> pairs = plate->GetKeyPairs();
+    if (pairs.empty()) {
+        return;
+    }
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        StackLayer* live = layer.get();
+        for (const KeyPair& pair : pairs) {
+            StackLayer* keyed = pair.keyedStackLayer.get();
+            if (live != nullptr && keyed != nullptr) {
+                live->UnlockStack(pair.keyID, *keyed);
+            }
+        }
+    }
+}
+
+void Level::ReachGoal() {
+    GameManager* gameManager = GameManager::instance();
+    if (gameManager == nullptr) {
+        engine().log().Warning("No game manager to win the level");
+        return;
+    }
+    gameManager->PreWinStatus();
+    const engine::Ref<GameManager> winner = gameManager;
+    engine::Tweens::DelayedCall(
+        *gameManager, GameManager::WIN_DELAY,
+        [winner] {
+            if (GameManager* live = winner.get()) {
+                live->Win();
+            }
+        },
+        true);
+}
 
 void Level::Validate() {
     const auto* settings = gameObject().GetComponent<LevelSettings>();

@@ -52,8 +52,20 @@ class Level final : public engine::Component {
     void ActivateLayersAndStacks();
     // Logs the finished cakes and the goal, one line each, and tells whether they are equal.
     bool IsLastCake();
+    // The completion check over the whole board, after every drop: every plate is tested against every
+    // target; each cake found is counted and its keys open the locks they fit, the bee layers count down once
+    // for the check, and the check that reaches stackWinAmount wins the level: the game manager's win is
+    // pending at once and carried out GameManager::WIN_DELAY later on unscaled time. In an Ordered level the
+    // counting stops at a cake that is not the next one due.
+    void CheckCompleteCakes();
 
     // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
     // active plates among its children, the layout beside it and every layer of that layout.
     void Validate();
+
+  private:
+    // Counts this check's cakes and uses their keys; false when an Ordered level stopped the counting.
+    bool CountFinishedCakes(const LevelTarget& lastMatched);
+    void UseKeysOf(std::int32_t plateIndex);
+    void ReachGoal();
 };

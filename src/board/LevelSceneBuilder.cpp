@@ -86,7 +86,9 @@ Level& LevelSceneBuilder::Build(engine::Engine& engine) const {
     }
     // Lock groups are read from whole plates, so layers are refreshed once all stand.
     for (const auto& layerObject : layout.allStackLayers) {
-        layerObject->GetComponent<StackLayer>()->Validate();
+        auto* layer = layerObject->GetComponent<StackLayer>();
+        factory_->DressSpecialLayer(engine, *layer);
+        layer->Validate();
     }
 
     level.Validate();

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "mechanics/CakeComplete.h"
 #include "mechanics/WaveMotion.h"
 
 namespace {
@@ -310,4 +311,97 @@ void StackPosition::RunCakeCheck() {
 bool StackPosition::IsMultiLayerMoveRunning() {
     const ClickChecker* checker = ClickChecker::instance();
     return checker != nullptr && checker->GetStackMovingStatus();
+}
+
+std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
+                                                 std::int32_t completedCakesAmount) {
+    if (!_isStackCompleteAvailable || !HoldsCakeOf(levelTarget)) {
+        return NO_CAKE;
+    }
+    if (levelType == LevelType::Ordered && levelTarget.targetID != completedCakesAmount) {
+        return NO_CAKE;
+    }
+    _isStackCompleteAvailable = false;
+    if (engine::Collider* collider = stackPositionCollider.get()) {
+        collider->SetEnabled(false);
+    }
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        layer->DisableCollider();
+    }
+    StartCoroutine(AnimateIcingRoutine());
+    return stackPositionID;
+}
+
+bool StackPosition::HoldsCakeOf(const LevelTarget& levelTarget) const {
+    const std::size_t count = levelTarget.cakeIDs.size();
+    if (count == 0 || stackLayers.size() != count) {
+        return false;
+    }
+    // The target lists its layers top first, the plate bottom first. An upgrade list shorter than the
+    // target asks for plain layers where it has no entry.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t wanted = count - 1 - i;
+        const StackLayerUpgrade upgrade = wanted < levelTarget.stackLayerUpgrades.size()
+                                              ? levelTarget.stackLayerUpgrades[wanted]
+                                              : StackLayerUpgrade::Default;
+        const StackLayer* layer = stackLayers[i].get();
+        if (layer == nullptr || layer->GetStackLayerUpgrade() != upgrade ||
+            layer->GetLayerID() != levelTarget.cakeIDs[wanted]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<KeyPair> StackPosition::GetKeyPairs() const {
+    std::vector<KeyPair> pairs;
+    for (auto layer = stackLayers.rbegin(); layer != stackLayers.rend(); ++layer) {
+        if (StackLayer* live = layer->get(); live != nullptr && live->IsKeyed()) {
+            pairs.push_back(live->GetKeyIdTuple());
+        }
+    }
+    return pairs;
+}
+
+engine::Routine StackPosition::AnimateIcingRoutine() {
+    StopWobbling();
+    for (auto layer = stackLayers.rbegin(); layer != stackLayers.rend(); ++layer) {
+        if (StackLayer* live = layer->get()) {
+            live->DisableCollider();
+            live->SetIsFinishedStackStatus(true);
+        }
+    }
+    co_await engine::WaitForSeconds{ICING_WAVE_DELAY};
+
+    // A layer still flying in when the cake was found switches the colliders back on as it lands.
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        if (StackLayer* live = layer.get()) {
+            live->DisableCollider();
+        }
+    }
+    WaveStack();
+    Level* current = level.get();
+    const bool isLastCake = current != nullptr && current->IsLastCake();
+    engine::Tweens::DelayedCall(*this, HAND_OVER_DELAY, [this, isLastCake] { HandOverCake(isLastCake); });
+    co_await engine::WaitForSeconds{ICING_ROUTINE_TAIL};
+}
+
+void StackPosition::HandOverCake(bool isLastCake) {
+    if (cakeCompleteTemplate.empty()) {
+        engine().log().Warning("No finished-cake template on plate " + std::to_string(stackPositionID) +
+                               "; its cake stays where it is");
+        return;
+    }
+    engine::GameObject& finished =
+        cakeCompleteTemplate.Instantiate(engine(), transform().position(), transform().rotation());
+    finished.transform().SetParent(&transform(), false);
+    finished.transform().SetLocalPosition(glm::vec3(0.0f));
+    finished.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* cake = finished.GetComponent<CakeComplete>();
+    if (cake == nullptr) {
+        engine().log().Warning("The finished-cake template of plate " + std::to_string(stackPositionID) +
+                               " has no CakeComplete; its cake stays where it is");
+        return;
+    }
+    cake->Initialize(GetStackLayerAmount(), stackLayers, *this, isLastCake);
 }

@@ -6,7 +6,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/BoardTypes.h"
+#include "board/CompletionTypes.h"
 #include "board/GameplaySettingsSO.h"
+#include "board/LevelTarget.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -45,6 +48,11 @@ class StackPosition final : public engine::Component {
     static constexpr double MERGE_REMOVE_DELAY = 1.0;
     // At most this many layers are removed between two compactions.
     static constexpr std::int32_t MAX_MERGE_REMOVALS = 2;
+    // A finished cake: the wave along it starts this long after the check, and the finished-cake object is
+    // made HAND_OVER_DELAY after that.
+    static constexpr double ICING_WAVE_DELAY = 0.2;
+    static constexpr double HAND_OVER_DELAY = 1.0;
+    static constexpr double ICING_ROUTINE_TAIL = 0.1;
 
     // Three layers in a row with the same identifier, indexes start to end; found is false for none.
     struct LayerRun {
@@ -124,6 +132,23 @@ class StackPosition final : public engine::Component {
     // One wave up the stack, run by this plate.
     void WaveStack();
 
+    // Cake completion.
+
+    // Tests the plate against one target. When the plate holds exactly the target's layers (bottom up, the
+    // target's list read from its end), each with the upgrade asked for, and in an Ordered level the target
+    // is the next one due (its targetID equals completedCakesAmount), the cake is finished: the plate stops
+    // completing until it is cleared, its colliders go off, the icing routine starts and the plate's
+    // stackPositionID is returned. Otherwise NO_CAKE, with nothing changed. A target without layers matches
+    // no plate.
+    std::int32_t CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
+                                      std::int32_t completedCakesAmount);
+    // The keys on the plate, top layer first.
+    std::vector<KeyPair> GetKeyPairs() const;
+    // The finishing of a completed cake, from the moment of the check: the layers are marked finished at
+    // once; at ICING_WAVE_DELAY a wave runs up the stack, and HAND_OVER_DELAY after that the finished-cake
+    // object takes the cake over.
+    engine::Routine AnimateIcingRoutine();
+
     static LayerRun FindFirstThreeConsecutiveNumbers(const std::vector<engine::Ref<StackLayer>>& numbers);
 
     // Authoring refresh: finds the level among the parents and takes the layer height from the settings.
@@ -144,6 +169,9 @@ class StackPosition final : public engine::Component {
     // moveLayerID - 1 up moves down.
     engine::Routine MoveStackDown(std::int32_t moveLayerID, double delay);
     void RunCakeCheck();
+    bool HoldsCakeOf(const LevelTarget& levelTarget) const;
+    // Makes the finished-cake object on the plate and hands it the cake.
+    void HandOverCake(bool isLastCake);
     static bool IsMultiLayerMoveRunning();
 
     // The three layers of the merge in progress, bottom first, until its compaction; empty when none runs.

@@ -1,0 +1,10 @@
+#include "mechanics/GlobalParticleController.h"
+
+#include "engine/GameObject.h"
+
+void GlobalParticleController::PlayWinParticles() {
+    if (engine::ParticleSystem* particles = winParticles.get()) {
+        particles->gameObject().SetActive(true);
+        particles->Play();
+    }
+}
