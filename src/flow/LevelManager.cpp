@@ -19,13 +19,8 @@ std::int32_t LevelManager::StoredLevelNumber() {
     if (current == nullptr) {
         return DEFAULT_LEVEL_NUMBER;
     }
-    const std::int32_t stored = current->preferences().GetInt(LEVEL_NUMBER_SAVE_KEY, DEFAULT_LEVEL_NUMBER);
-    if (stored < DEFAULT_LEVEL_NUMBER) {
-        current->log().Warning("The stored level number " + std::to_string(stored) +
-                               " is below 1; level 1 is played");
-        return DEFAULT_LEVEL_NUMBER;
-    }
-    return stored;
+    return std::max(current->preferences().GetInt(LEVEL_NUMBER_SAVE_KEY, DEFAULT_LEVEL_NUMBER),
+                    DEFAULT_LEVEL_NUMBER);
 }
 
 Level* LevelManager::CreateLevel() {
@@ -35,8 +30,13 @@ Level* LevelManager::CreateLevel() {
     if (Level* placed = _currentLevel.get()) {
         engine().DestroyImmediate(placed->gameObject());
     }
+    const std::int32_t stored = engine().preferences().GetInt(LEVEL_NUMBER_SAVE_KEY, DEFAULT_LEVEL_NUMBER);
+    if (stored < DEFAULT_LEVEL_NUMBER) {
+        engine().log().Warning("The stored level number " + std::to_string(stored) +
+                               " is below 1; level 1 is played");
+    }
     LevelIndex = StoredLevelNumber();
-    LevelNumber = StoredLevelNumber();
+    LevelNumber = LevelIndex;
     const std::string name = ChooseLevelName();
     if (name.empty()) {
         return _currentLevel.get();

@@ -10,7 +10,6 @@
 // of the seven tutorials is kept in the preference store ("tutorial_N_status" = 1 once done).
 class TutorialManager final : public Kestrel::Pattern::Singleton<TutorialManager> {
   public:
-    static constexpr std::int32_t TUTORIAL_COUNT = 7;
     static constexpr std::int32_t TUTORIAL_COMPLETED = 1;
 
     // While false no tutorial starts and taps never move one on.

@@ -42,7 +42,8 @@ TEST_P(LevelChoiceTest, TheStoredNumberPicksItsSceneFromTheList) {
     EXPECT_EQ(Levels().LevelNumber, choice.levelNumber);
     EXPECT_EQ(Levels().LevelIndex, choice.levelIndex);
     EXPECT_FALSE(logged.Contains("LEVEL INDEX IS BIGGER"));
-    EXPECT_EQ(logged.Contains("The stored level number 0 is below 1; level 1 is played"), choice.warned);
+    EXPECT_EQ(logged.Count("The stored level number 0 is below 1; level 1 is played"),
+              choice.warned ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelChoiceTest,
