@@ -13,6 +13,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "flow/GameScenes.h"
+#include "framework/SingletonBase.h"
 
 namespace torte {
 namespace {
@@ -65,15 +67,21 @@ void UseUiFont(engine::Engine& engine) {
 void Play(engine::Engine& engine, const PlayOptions& options) {
     engine::SdlPlatform::Install(engine, options.profile);
     UseUiFont(engine);
-    engine.SetTargetFrameRate(PlayCommand::TARGET_FRAME_RATE);
     engine::SdlRunner runner(engine, RunSettingsFor(options));
-    TestScene::Build(engine, engine.activeScene());
+    if (options.testScene) {
+        engine.SetTargetFrameRate(PlayCommand::TEST_SCENE_FRAME_RATE);
+        TestScene::Build(engine, engine.activeScene());
+    } else {
+        GameScenes::RegisterGame(engine, TORTE_DATA_DIR);
+        GameScenes::Boot(engine);
+    }
     if (options.screenshot) {
         runner.RenderFrames(options.frames).WritePng(*options.screenshot);
         engine.log().Info("Screenshot: saved " + options.screenshot->string());
-        return;
+    } else {
+        runner.Run();
     }
-    runner.Run();
+    Kestrel::Pattern::SingletonBase::NotifyApplicationQuit(engine);
 }
 
 }  // namespace
@@ -113,6 +121,8 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
         ->check(CLI::PositiveNumber)
         ->needs(screenshot);
     commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
+    commandLine.add_flag("--test-scene", options.testScene,
+                         "Show the renderer's test scene (a table of cake layers) instead of the game");
 }
 
 int PlayCommand::Run(const PlayOptions& options) {

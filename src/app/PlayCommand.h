@@ -19,13 +19,16 @@ struct PlayOptions {
     std::optional<std::filesystem::path> screenshot;
     int frames = 1;
     bool showFrameTime = false;
+    // The renderer's own test scene instead of the game.
+    bool testScene = false;
 };
 
 // `torte` with no sub-command: plays the game in a window, or renders a screenshot of it.
 class PlayCommand final {
   public:
-    // Frames a second the game asks for; the display's refresh paces them where it can.
-    static constexpr int TARGET_FRAME_RATE = 120;
+    // Frames a second the test scene asks for (the game's manager asks for its own when the main scene
+    // starts).
+    static constexpr int TEST_SCENE_FRAME_RATE = 120;
 
     PlayCommand() = delete;
 
