@@ -29,14 +29,6 @@ constexpr std::array<glm::vec4, 5> CANDY_COLORS{{{1.0f, 0.45f, 0.65f, 1.0f},
                                                  {1.0f, 1.0f, 1.0f, 1.0f}}};
 constexpr int CANDY_COUNT = 15;
 
-std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
-                                                    engine::MaterialKind kind, float specular) {
-    auto material = std::make_shared<engine::Material>(color, kind);
-    material->SetName(std::move(name));
-    material->SetSpecularStrength(specular);
-    return material;
-}
-
 // The plate: a white disc whose top is at 0, with a raised rim.
 MeshBuilder PlateMesh() {
     constexpr float BEVEL = 0.04f;
@@ -73,9 +65,9 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
     const float icingHeight = height * 0.22f;
     const float middle = height * 0.5f;
-    plate_ = {PlateMesh().BuildShared(), NewMaterial("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
+    plate_ = {PlateMesh().BuildShared(), engine::Material::Create("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
     // The body and icing take their colour's materials; until then they are drawn white.
-    const auto unset = NewMaterial("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
+    const auto unset = engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
     layerBody_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
                                          .height = height - icingHeight * 0.5f,
                                          .bevelRadius = 0.06f,
@@ -91,22 +83,22 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
                        .BuildShared(),
                    unset};
     candies_ = {CandiesMesh(height).BuildShared(),
-                NewMaterial("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
+                engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
     outline_ = {
         MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.08f, .minorRadius = 0.035f, .segments = 48})
             .Translate({0.0f, middle, 0.0f})
             .BuildShared(),
-        NewMaterial("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f)};
+        engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f)};
     cantMoveOutline_ = {
         MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.1f, .minorRadius = 0.025f, .segments = 48})
             .Translate({0.0f, middle, 0.0f})
             .BuildShared(),
-        NewMaterial("Cant Move Outline", WARNING_RED, engine::MaterialKind::Unlit, 0.0f)};
+        engine::Material::Create("Cant Move Outline", WARNING_RED, engine::MaterialKind::Unlit, 0.0f)};
     cantMoveSign_ = {
         MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.04f, .minorRadius = 0.07f, .segments = 48})
             .Translate({0.0f, middle, 0.0f})
             .BuildShared(),
-        NewMaterial("Cant Move Sign", WARNING_RED, engine::MaterialKind::Lit, 0.5f)};
+        engine::Material::Create("Cant Move Sign", WARNING_RED, engine::MaterialKind::Lit, 0.5f)};
     specialLayers_ = std::make_shared<const SpecialLayerArt>(LayerShape{LAYER_RADIUS, height});
     cakeComplete_ = std::make_shared<const CakeCompleteArt>();
 }

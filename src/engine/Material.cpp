@@ -34,4 +34,12 @@ void Material::SetRimStrength(float strength) {
     rimStrength_ = ClampOrKeep(strength, 0.0f, MAX_STRENGTH, rimStrength_);
 }
 
+std::shared_ptr<Material> Material::Create(std::string name, const glm::vec4& color, MaterialKind kind,
+                                           float specularStrength) {
+    auto material = std::make_shared<Material>(color, kind);
+    material->SetName(std::move(name));
+    material->SetSpecularStrength(specularStrength);
+    return material;
+}
+
 }  // namespace engine

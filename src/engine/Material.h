@@ -32,6 +32,10 @@ class Material {
     static constexpr float MAX_SHININESS = 512.0f;
 
     explicit Material(const glm::vec4& color = glm::vec4(1.0f), MaterialKind kind = MaterialKind::Lit);
+    // A named material to share between renderers, the way art code makes them.
+    static std::shared_ptr<Material> Create(std::string name, const glm::vec4& color,
+                                            MaterialKind kind = MaterialKind::Lit,
+                                            float specularStrength = DEFAULT_SPECULAR_STRENGTH);
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -45,10 +45,7 @@ constexpr float TABLE_TOP = -0.1f;
 
 std::shared_ptr<const engine::Material> NewMaterial(const char* name, const glm::vec4& color,
                                                     float specular) {
-    auto material = std::make_shared<engine::Material>(color);
-    material->SetName(name);
-    material->SetSpecularStrength(specular);
-    return material;
+    return engine::Material::Create(name, color, engine::MaterialKind::Lit, specular);
 }
 
 void AddMesh(Engine& engine, GameObject& parent, const char* name, const MeshBuilder& mesh,

@@ -9,6 +9,7 @@
 #include "board/StackLayer.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
+#include "engine/Rotations.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SplineComponent.h"
 #include "engine/SplineFollower.h"
@@ -30,27 +31,15 @@ constexpr int WAY_OUT_POINTS = 4;
 constexpr float COUNTER_RADIUS = 0.22f;
 constexpr float WING_SWING_DEGREES = 40.0f;
 
-glm::quat About(const glm::vec3& axis, float degrees) {
-    return glm::angleAxis(glm::radians(degrees), axis);
-}
-
-std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
-                                                    engine::MaterialKind kind, float specular) {
-    auto material = std::make_shared<engine::Material>(color, kind);
-    material->SetName(std::move(name));
-    material->SetSpecularStrength(specular);
-    return material;
-}
-
 // Head first along -Z, the way a follower turns its object to travel.
 MeshBuilder BeeBody() {
     MeshBuilder body =
         MeshBuilder::Capsule({.radius = BODY_RADIUS, .height = BODY_LENGTH, .segments = 16, .capRings = 5})
-            .Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f))
+            .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
             .SetColor(BEE_YELLOW);
     for (const float z : {-0.02f, 0.045f}) {
         body.Merge(MeshBuilder::Cylinder({.radius = BODY_RADIUS + 0.004f, .height = 0.03f, .segments = 16})
-                       .Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f))
+                       .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
                        .Translate({0.0f, 0.0f, z})
                        .SetColor(BEE_BLACK));
     }
@@ -98,14 +87,14 @@ BeeArt::BeeArt(const LayerShape& shape) : shape_(shape) {
     counterBackground_ =
         MeshBuilder::Cylinder(
             {.radius = COUNTER_RADIUS, .height = 0.04f, .bevelRadius = 0.015f, .segments = 32})
-            .Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f))
+            .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
             .BuildShared();
-    beeMaterial_ = NewMaterial("Bee", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.5f);
+    beeMaterial_ = engine::Material::Create("Bee", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.5f);
     wingMaterial_ =
-        NewMaterial("Bee Wing", {0.92f, 0.97f, 1.0f, 0.55f}, engine::MaterialKind::Transparent, 0.8f);
-    counterMaterial_ = NewMaterial("Bee Counter", BEE_YELLOW, engine::MaterialKind::Lit, 0.4f);
+        engine::Material::Create("Bee Wing", {0.92f, 0.97f, 1.0f, 0.55f}, engine::MaterialKind::Transparent, 0.8f);
+    counterMaterial_ = engine::Material::Create("Bee Counter", BEE_YELLOW, engine::MaterialKind::Lit, 0.4f);
     digits_ = std::make_shared<const DigitGlyphs>(
-        NewMaterial("Bee Counter Digits", BEE_BLACK, engine::MaterialKind::Unlit, 0.0f));
+        engine::Material::Create("Bee Counter Digits", BEE_BLACK, engine::MaterialKind::Unlit, 0.0f));
 }
 
 void BeeArt::CreateBees(engine::Engine& engine, StackLayer& layer) const {
@@ -177,7 +166,7 @@ void BeeArt::CreateBee(engine::Engine& engine, engine::GameObject& holder, Stack
 void BeeArt::CreateBeeCounter(engine::Engine& engine, StackLayer& layer) const {
     engine::GameObject& counter =
         Child(engine, layer.gameObject(), "BeeCounter", {0.0f, shape_.height * 0.5f, shape_.radius + 0.3f});
-    counter.transform().SetLocalRotation(About({1.0f, 0.0f, 0.0f}, -20.0f));
+    counter.transform().SetLocalRotation(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, -20.0f));
     auto& controller = counter.AddComponent<BeeNumberController>();
     engine::GameObject& background = Child(engine, counter, "Background", glm::vec3(0.0f));
     controller.beeBakcgroundSpriteRenderer =

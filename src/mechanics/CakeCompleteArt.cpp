@@ -8,6 +8,7 @@
 
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
+#include "engine/Rotations.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Transform.h"
 #include "mechanics/CakeComplete.h"
@@ -23,15 +24,9 @@ constexpr float GLAZE_RADIUS = 1.04f;
 constexpr int GLAZE_DRIPS = 14;
 constexpr float RIBBON_WIDTH = 0.28f;
 
-glm::quat About(const glm::vec3& axis, float degrees) {
-    return glm::angleAxis(glm::radians(degrees), axis);
-}
-
 std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
                                                     float specular) {
-    auto material = std::make_shared<engine::Material>(color);
-    material->SetName(std::move(name));
-    material->SetSpecularStrength(specular);
+    auto material = engine::Material::Create(std::move(name), color, engine::MaterialKind::Lit, specular);
     material->SetShininess(48.0f);
     return material;
 }
@@ -81,7 +76,7 @@ MeshBuilder Ribbons() {
     for (int side = 0; side < 4; ++side) {
         ribbons.Merge(MeshBuilder::Box({.size = {RIBBON_WIDTH, 1.0f, 0.02f}})
                           .Translate({0.0f, 0.5f, face})
-                          .Rotate(About({0.0f, 1.0f, 0.0f}, 90.0f * static_cast<float>(side))));
+                          .Rotate(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 90.0f * static_cast<float>(side))));
     }
     return ribbons;
 }
@@ -101,11 +96,11 @@ MeshBuilder Bow() {
         bow.Merge(
             MeshBuilder::Torus({.majorRadius = 0.2f, .minorRadius = 0.07f, .segments = 24, .tubeSegments = 8})
                 .Scale({1.0f, 1.0f, 0.55f})
-                .Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f))
-                .Rotate(About({0.0f, 0.0f, 1.0f}, side * 25.0f))
+                .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
+                .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, side * 25.0f))
                 .Translate({side * 0.22f, 0.34f, 0.0f}));
         bow.Merge(MeshBuilder::Box({.size = {RIBBON_WIDTH, 0.02f, CakeCompleteArt::BOX_WIDTH * 0.5f}})
-                      .Rotate(About({0.0f, 1.0f, 0.0f}, 45.0f + side * 45.0f))
+                      .Rotate(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 45.0f + side * 45.0f))
                       .Translate({0.0f, 0.17f, 0.0f}));
     }
     return bow;

@@ -8,6 +8,7 @@
 #include "board/BoardTypes.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
+#include "engine/Rotations.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Transform.h"
 #include "mechanics/ChainMaterialChanger.h"
@@ -28,15 +29,9 @@ constexpr float CHAIN_STAND_OFF = 0.05f;
 constexpr float PADLOCK_GROWTH_PER_SIZE = 0.15f;
 constexpr int SIZE_COUNT = 3;
 
-glm::quat About(const glm::vec3& axis, float degrees) {
-    return glm::angleAxis(glm::radians(degrees), axis);
-}
-
 std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
                                                     engine::MaterialKind kind, float specular) {
-    auto material = std::make_shared<engine::Material>(color, kind);
-    material->SetName(std::move(name));
-    material->SetSpecularStrength(specular);
+    auto material = engine::Material::Create(std::move(name), color, kind, specular);
     material->SetShininess(80.0f);
     return material;
 }
@@ -52,7 +47,7 @@ MeshBuilder ChainLoop(float radius, bool turned) {
             glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(LockArt::CHAIN_LINKS_PER_LOOP);
         MeshBuilder placed = link;
         if (turned) {
-            placed.Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f));
+            placed.Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f));
         }
         placed.Rotate(glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)))
             .Translate({std::sin(angle) * radius, 0.0f, std::cos(angle) * radius});
@@ -113,11 +108,11 @@ LockArt::LockArt(const LayerShape& shape) : shape_(shape) {
                                    .minorRadius = SHACKLE_THICKNESS,
                                    .segments = 24,
                                    .tubeSegments = 8})
-                   .Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f))
+                   .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
                    .BuildShared();
     keyEmblem_ = KeyArt::KeyShape()
-                     .Rotate(About({1.0f, 0.0f, 0.0f}, 90.0f))
-                     .Rotate(About({0.0f, 0.0f, 1.0f}, -90.0f))
+                     .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
+                     .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, -90.0f))
                      .Scale(glm::vec3(0.42f))
                      .BuildShared();
     linksFlat_ = ChainLoop(chainRadius, false).BuildShared();
@@ -131,7 +126,7 @@ LockArt::LockArt(const LayerShape& shape) : shape_(shape) {
 LockController& LockArt::CreateLock(engine::Engine& engine, engine::GameObject& layer, std::string name,
                                     float angleDegrees) const {
     engine::GameObject& wrapper = engine.CreateGameObject(std::move(name), &layer);
-    wrapper.transform().SetLocalRotation(About({0.0f, 1.0f, 0.0f}, angleDegrees));
+    wrapper.transform().SetLocalRotation(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, angleDegrees));
     auto& lock = wrapper.AddComponent<LockController>();
     for (int size = 0; size < SIZE_COUNT; ++size) {
         lock.lockSizeTypes.emplace_back(CreatePadlock(engine, wrapper, size, lock));
@@ -167,7 +162,7 @@ engine::GameObject& LockArt::CreatePadlock(engine::Engine& engine, engine::GameO
     // The key lands in front of the keyhole, tip first, blade upright.
     engine::GameObject& landing = engine.CreateGameObject("KeyPoint", &padlock);
     landing.transform().SetLocalPosition({0.0f, -0.02f, BODY_SIZE.z * 0.5f + KeyArt::KEY_LENGTH * 0.5f});
-    landing.transform().SetLocalRotation(About({0.0f, 1.0f, 0.0f}, 90.0f) * About({1.0f, 0.0f, 0.0f}, 90.0f));
+    landing.transform().SetLocalRotation(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 90.0f) * engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f));
     lock.pointsToMove.emplace_back(landing);
 
     lock.lockAnimators.emplace_back(AddOneShotAnimator(padlock, LockController::Unlock, UnlockClip()));
