@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/MeshBuilder.h"
@@ -131,6 +133,26 @@ TEST_F(RenderQueueTest, SeeThroughRunsAreFarthestFirstAndShareBatchesOnlyWhenNei
         depths.push_back(queue.instances()[i].model[3].z);
     }
     EXPECT_EQ(depths, (std::vector<float>{-5.0f, -3.0f, -1.0f, 0.0f}));
+}
+
+TEST_F(RenderQueueTest, SolidsComeNearestFirstBatchByBatch) {
+    auto other = std::make_shared<Material>(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    for (const auto& [z, material] : std::vector<std::pair<float, std::shared_ptr<const Material>>>{
+             {-1.0f, other}, {-4.0f, solid}, {0.0f, solid}, {-6.0f, other}, {-2.0f, solid}}) {
+        AddRenderer({0.0f, 0.0f, z}, material);
+    }
+    Build();
+
+    ASSERT_EQ(queue.opaqueBatches().size(), 2u);
+    EXPECT_EQ(queue.opaqueBatches()[0].material, solid) << "its nearest instance is nearer than any other's";
+    EXPECT_EQ(queue.opaqueBatches()[0].instanceCount, 3u);
+    EXPECT_EQ(queue.opaqueBatches()[1].material, other);
+    EXPECT_EQ(queue.opaqueBatches()[1].firstInstance, 3u);
+    std::vector<float> depths;
+    for (const MeshInstance& instance : queue.instances()) {
+        depths.push_back(instance.model[3].z);
+    }
+    EXPECT_EQ(depths, (std::vector<float>{0.0f, -2.0f, -4.0f, -1.0f, -6.0f}));
 }
 
 TEST_F(RenderQueueTest, ShadowsSitUnderTheirCasterAndFadeWithHeight) {

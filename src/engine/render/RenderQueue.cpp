@@ -61,7 +61,8 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
     opaqueBatches_.clear();
     transparentBatches_.clear();
     shadows_.clear();
-    opaqueBatchIndex_.clear();
+    pairs_.clear();
+    pairIndex_.clear();
     pendingOpaque_.clear();
     pendingTransparent_.clear();
 
@@ -81,16 +82,18 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
             continue;
         }
         const MeshInstance instance{model, renderer->tint()};
+        const float depth = ViewDepth(view, center);
         if (material.kind() == MaterialKind::Transparent) {
-            pendingTransparent_.push_back({ViewDepth(view, center), renderer, instance});
+            pendingTransparent_.push_back({depth, renderer, instance});
             continue;
         }
-        const auto [entry, added] = opaqueBatchIndex_.try_emplace({&mesh, &material}, opaqueBatches_.size());
+        const auto [entry, added] = pairIndex_.try_emplace({&mesh, &material}, pairs_.size());
         if (added) {
-            opaqueBatches_.push_back({renderer->mesh(), renderer->material(), 0, 0});
+            pairs_.push_back({renderer->mesh(), renderer->material(), depth});
         }
-        ++opaqueBatches_[entry->second].instanceCount;
-        pendingOpaque_.push_back({entry->second, instance});
+        // View space looks down -Z: the nearest has the greatest depth.
+        pairs_[entry->second].nearestDepth = std::max(pairs_[entry->second].nearestDepth, depth);
+        pendingOpaque_.push_back({entry->second, depth, pendingOpaque_.size(), instance});
     }
     LayOutOpaque();
     LayOutTransparent();
@@ -115,16 +118,24 @@ void RenderQueue::AddShadow(const glm::vec3& center, const glm::mat4& model, flo
 }
 
 void RenderQueue::LayOutOpaque() {
-    std::size_t next = 0;
-    for (MeshBatch& batch : opaqueBatches_) {
-        batch.firstInstance = next;
-        next += batch.instanceCount;
-    }
-    instances_.resize(next);
-    std::vector<std::size_t> filled(opaqueBatches_.size(), 0);
+    std::sort(pendingOpaque_.begin(), pendingOpaque_.end(),
+              [this](const PendingOpaque& a, const PendingOpaque& b) {
+                  if (a.pair != b.pair) {
+                      const float nearestA = pairs_[a.pair].nearestDepth;
+                      const float nearestB = pairs_[b.pair].nearestDepth;
+                      return nearestA != nearestB ? nearestA > nearestB : a.pair < b.pair;
+                  }
+                  return a.viewDepth != b.viewDepth ? a.viewDepth > b.viewDepth : a.order < b.order;
+              });
+    std::size_t batchPair = pairs_.size();
     for (const PendingOpaque& pending : pendingOpaque_) {
-        const MeshBatch& batch = opaqueBatches_[pending.batch];
-        instances_[batch.firstInstance + filled[pending.batch]++] = pending.instance;
+        if (pending.pair != batchPair) {
+            batchPair = pending.pair;
+            const SolidPair& pair = pairs_[batchPair];
+            opaqueBatches_.push_back({pair.mesh, pair.material, instances_.size(), 0});
+        }
+        ++opaqueBatches_.back().instanceCount;
+        instances_.push_back(pending.instance);
     }
 }
 

@@ -51,7 +51,9 @@ class RenderQueue {
 
     // The solid batches' instances first, then the see-through ones'; batches index into it.
     const std::vector<MeshInstance>& instances() const { return instances_; }
-    // One per distinct mesh and material pair, in the order the pairs were first met.
+    // One per distinct mesh and material pair, nearest first so that the depth test spares the shading of
+    // what they hide: the batches by their nearest instance (ties in the order the pairs were first met),
+    // each batch's instances nearest first.
     const std::vector<MeshBatch>& opaqueBatches() const { return opaqueBatches_; }
     // Farthest first; neighbours with the same pair share a batch.
     const std::vector<MeshBatch>& transparentBatches() const { return transparentBatches_; }
@@ -64,8 +66,18 @@ class RenderQueue {
     struct PairHash {
         std::size_t operator()(const PairKey& key) const;
     };
+    // A solid mesh and material pair in view, and the view depth of its nearest instance.
+    struct SolidPair {
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Material> material;
+        float nearestDepth;
+    };
     struct PendingOpaque {
-        std::size_t batch;
+        // Index into pairs_.
+        std::size_t pair;
+        float viewDepth;
+        // Its place among the solids met, which settles ties.
+        std::size_t order;
         MeshInstance instance;
     };
     struct PendingTransparent {
@@ -88,7 +100,9 @@ class RenderQueue {
     std::vector<ShadowInstance> shadows_;
     std::vector<ParticleQuad> particles_;
 
-    std::unordered_map<PairKey, std::size_t, PairHash> opaqueBatchIndex_;
+    // In the order first met.
+    std::vector<SolidPair> pairs_;
+    std::unordered_map<PairKey, std::size_t, PairHash> pairIndex_;
     std::vector<PendingOpaque> pendingOpaque_;
     std::vector<PendingTransparent> pendingTransparent_;
     std::vector<std::pair<float, ParticleQuad>> particlesByDepth_;
