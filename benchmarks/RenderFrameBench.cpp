@@ -42,6 +42,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
+#include "engine/Rotations.h"
 #include "engine/SpriteFactory.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
@@ -170,9 +171,7 @@ MeshRenderer& AddPart(Engine& engine, const std::string& name, GameObject* paren
 
 std::shared_ptr<Material> NewMaterial(const std::string& name, const glm::vec4& color, float specular,
                                       float shininess) {
-    auto material = std::make_shared<Material>(color);
-    material->SetName(name);
-    material->SetSpecularStrength(specular);
+    auto material = Material::Create(name, color, engine::MaterialKind::Lit, specular);
     material->SetShininess(shininess);
     return material;
 }
@@ -233,7 +232,7 @@ class CandyBox {
                 {.majorRadius = 0.045f, .minorRadius = 0.018f, .segments = 16, .tubeSegments = 8}));
         add("Sugar cube", MeshBuilder::RoundedBox({.size = {0.08f, 0.08f, 0.08f}, .cornerRadius = 0.015f}));
         add("Sprinkle", MeshBuilder::Capsule({.radius = 0.015f, .height = 0.1f, .segments = 8, .capRings = 3})
-                            .Rotate(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f))));
+                            .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, 90.0f)));
     }
 
     void Add(Engine& engine, GameObject* parent, int index, const glm::vec3& position) const {
