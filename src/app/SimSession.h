@@ -7,11 +7,11 @@
 
 #include "app/SimCommand.h"
 #include "app/SimScript.h"
-#include "app/SimTapper.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/MainSettings.h"
+#include "tools/ScreenTapper.h"
 
 class Level;
 
@@ -56,7 +56,7 @@ class SimSession {
     engine::Engine engine_;
     engine::HeadlessRunner runner_{engine_};
     LogRecord log_;
-    SimTapper tapper_{engine_, runner_};
+    ScreenTapper tapper_{engine_, [this] { runner_.StepFrame(); }};
     double settle_;
 };
 

@@ -1,4 +1,4 @@
-#include "app/SimTapper.h"
+#include "tools/ScreenTapper.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/platform/null/HeadlessRunner.h"
 
 namespace torte {
 namespace {
@@ -61,7 +60,7 @@ std::vector<glm::vec3> BoxPoints(const engine::BoxCollider& box) {
 
 }  // namespace
 
-std::vector<glm::vec3> SimTapper::SurfacePoints(const engine::Collider& target) {
+std::vector<glm::vec3> ScreenTapper::SurfacePoints(const engine::Collider& target) {
     std::vector<glm::vec3> local;
     if (const auto* cylinder = dynamic_cast<const engine::CylinderCollider*>(&target)) {
         local = CylinderPoints(*cylinder);
@@ -76,12 +75,12 @@ std::vector<glm::vec3> SimTapper::SurfacePoints(const engine::Collider& target) 
     return world;
 }
 
-bool SimTapper::IsUsable(const glm::vec2& screen) const {
+bool ScreenTapper::IsUsable(const glm::vec2& screen) const {
     const engine::Camera* camera = engine_.cameras().main();
     return camera != nullptr && camera->pixelRect().Contains(screen) && !engine_.ui().IsPointerOverUi(screen);
 }
 
-const engine::Collider* SimTapper::FirstHit(const glm::vec2& screen) const {
+const engine::Collider* ScreenTapper::FirstHit(const glm::vec2& screen) const {
     const engine::Camera* camera = engine_.cameras().main();
     engine::RaycastHit hit;
     if (camera == nullptr || !engine_.physics().Raycast(camera->ScreenPointToRay(screen),
@@ -91,7 +90,7 @@ const engine::Collider* SimTapper::FirstHit(const glm::vec2& screen) const {
     return hit.collider;
 }
 
-std::optional<glm::vec2> SimTapper::PointOn(const engine::Collider& target) const {
+std::optional<glm::vec2> ScreenTapper::PointOn(const engine::Collider& target) const {
     const engine::Camera* camera = engine_.cameras().main();
     if (camera == nullptr || !target.isActiveAndEnabled()) {
         return std::nullopt;
@@ -107,7 +106,7 @@ std::optional<glm::vec2> SimTapper::PointOn(const engine::Collider& target) cons
     return std::nullopt;
 }
 
-std::optional<glm::vec2> SimTapper::EmptyPoint() const {
+std::optional<glm::vec2> ScreenTapper::EmptyPoint() const {
     const engine::Camera* camera = engine_.cameras().main();
     if (camera == nullptr) {
         return std::nullopt;
@@ -127,7 +126,7 @@ std::optional<glm::vec2> SimTapper::EmptyPoint() const {
     return std::nullopt;
 }
 
-std::optional<glm::vec2> SimTapper::ButtonPoint(const std::string& objectName) const {
+std::optional<glm::vec2> ScreenTapper::ButtonPoint(const std::string& objectName) const {
     engine_.ui().UpdateLayout();
     const engine::Button* button = engine_.ui().FindButton(objectName);
     if (button == nullptr) {
@@ -136,13 +135,13 @@ std::optional<glm::vec2> SimTapper::ButtonPoint(const std::string& objectName) c
     return button->rectTransform().screenCenter();
 }
 
-void SimTapper::Tap(const glm::vec2& screen) {
+void ScreenTapper::Tap(const glm::vec2& screen) {
     engine::TouchInput& touch = engine_.touch();
     touch.QueuePointerEvent(FINGER_ID, engine::PointerPhase::Move, screen);
     touch.QueuePointerEvent(FINGER_ID, engine::PointerPhase::Down, screen);
-    runner_.StepFrame();
+    stepFrame_();
     touch.QueuePointerEvent(FINGER_ID, engine::PointerPhase::Up, screen);
-    runner_.StepFrame();
+    stepFrame_();
 }
 
 }  // namespace torte

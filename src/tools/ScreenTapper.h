@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -11,7 +13,6 @@
 namespace engine {
 class Collider;
 class Engine;
-class HeadlessRunner;
 }  // namespace engine
 
 namespace torte {
@@ -24,10 +25,13 @@ class TapError : public std::runtime_error {
 
 // Taps the way a finger does: through the touch service, at a screen point chosen so that what the finger
 // meets there is the target. Points over the UI are never chosen for the board, since the UI would take
-// the finger.
-class SimTapper {
+// the finger. The owner says how a frame is run, so that a headless run or a benchmark steps the frames.
+class ScreenTapper {
   public:
-    SimTapper(engine::Engine& engine, engine::HeadlessRunner& runner) : engine_(engine), runner_(runner) {}
+    using FrameStep = std::function<void()>;
+
+    ScreenTapper(engine::Engine& engine, FrameStep stepFrame)
+        : engine_(engine), stepFrame_(std::move(stepFrame)) {}
 
     // The first screen point, in a fixed order of points over the collider's surface, whose ray from the
     // main camera hits this collider first; none when no such point exists.
@@ -47,7 +51,7 @@ class SimTapper {
     const engine::Collider* FirstHit(const glm::vec2& screen) const;
 
     engine::Engine& engine_;
-    engine::HeadlessRunner& runner_;
+    FrameStep stepFrame_;
 };
 
 }  // namespace torte
