@@ -17,7 +17,7 @@ constexpr double FRAME_BUDGET_SECONDS = 1.0 / 120.0;
 constexpr double FAR_AWAY = 1e9;
 
 class Waiter : public engine::Component {
-public:
+  public:
     void Never() {}
     engine::Routine Sleep() { co_await engine::WaitForSeconds{FAR_AWAY}; }
 };
@@ -57,9 +57,9 @@ void BM_EngineFrame(benchmark::State& state) {
     for (auto _ : state) {
         runner.StepFrame();
     }
-    state.counters["share_of_120hz_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * FRAME_BUDGET_SECONDS,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["share_of_120hz_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * FRAME_BUDGET_SECONDS,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["tweens"] = static_cast<double>(engine.tweens().activeCount());
     state.counters["delayed_calls"] = static_cast<double>(engine.delayedCalls().pendingCount());
     state.counters["routines"] = static_cast<double>(engine.routines().activeCount());

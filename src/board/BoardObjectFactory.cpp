@@ -65,9 +65,11 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
     const float icingHeight = height * 0.22f;
     const float middle = height * 0.5f;
-    plate_ = {PlateMesh().BuildShared(), engine::Material::Create("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
+    plate_ = {PlateMesh().BuildShared(),
+              engine::Material::Create("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
     // The body and icing take their colour's materials; until then they are drawn white.
-    const auto unset = engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
+    const auto unset =
+        engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
     layerBody_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
                                          .height = height - icingHeight * 0.5f,
                                          .bevelRadius = 0.06f,

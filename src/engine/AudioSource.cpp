@@ -32,7 +32,9 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
     engine().audio().PlayOneShot(oneShot, EffectiveVolume(volumeScale));
 }
 
-bool AudioSource::isPlaying() const { return voice_.valid() && engine().audio().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_.valid() && engine().audio().IsPlaying(voice_);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) {
@@ -40,6 +42,8 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

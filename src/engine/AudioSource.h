@@ -8,7 +8,7 @@ namespace engine {
 // Plays a clip through the engine's mixer from a game object. Its own mute and volume apply to what it plays
 // from then on; the mixer's master mute applies to everything.
 class AudioSource : public Component {
-public:
+  public:
     AudioClipRef clip;
     bool loop = false;
     bool playOnAwake = false;
@@ -23,7 +23,7 @@ public:
     void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1.0f);
     bool isPlaying() const;
 
-private:
+  private:
     void OnEnable() override;
     void OnDisable() override;
     float EffectiveVolume(float scale) const { return mute_ ? 0.0f : volume_ * scale; }

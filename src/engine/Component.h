@@ -33,7 +33,8 @@ class Component : public Object {
     void Invoke(std::string_view name, double delay, void (T::*method)()) {
         T* self = dynamic_cast<T*>(this);
         if (self == nullptr) {
-            throw std::logic_error("Invoke of " + std::string(name) + ": the method belongs to another class");
+            throw std::logic_error("Invoke of " + std::string(name) +
+                                   ": the method belongs to another class");
         }
         ScheduleInvoke(name, delay, [self, method] { (self->*method)(); });
     }

@@ -31,7 +31,9 @@ Engine::~Engine() {
     }
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 void Engine::SetHapticDevice(std::shared_ptr<HapticDevice> device) {
     const bool enabled = haptics_.enabled();
@@ -238,7 +240,9 @@ std::vector<ObjectId> Engine::ComponentIds(const GameObject& object) {
     return ids;
 }
 
-GameObject* Engine::FindObject(ObjectId id) const { return dynamic_cast<GameObject*>(objects_.Find(id)); }
+GameObject* Engine::FindObject(ObjectId id) const {
+    return dynamic_cast<GameObject*>(objects_.Find(id));
+}
 
 void Engine::Destroy(GameObject& object) {
     if (!object.destroyRequested_ && !object.tearingDown_) {
@@ -247,11 +251,17 @@ void Engine::Destroy(GameObject& object) {
     }
 }
 
-void Engine::Destroy(Component& component) { pendingDestroy_.push_back(component.id()); }
+void Engine::Destroy(Component& component) {
+    pendingDestroy_.push_back(component.id());
+}
 
-void Engine::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void Engine::DestroyImmediate(GameObject& object) {
+    DestroyNow(object);
+}
 
-void Engine::DestroyImmediate(Component& component) { DestroyComponentNow(component); }
+void Engine::DestroyImmediate(Component& component) {
+    DestroyComponentNow(component);
+}
 
 void Engine::RunDeferredDestruction() {
     // Destroying can destroy more (from OnDestroy); those go in this same pass.
@@ -406,7 +416,9 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     root->scene_ = PERSISTENT_SCENE;
 }
 
-SceneHandle Engine::OpenScene() { return nextScene_++; }
+SceneHandle Engine::OpenScene() {
+    return nextScene_++;
+}
 
 void Engine::DestroyScene(SceneHandle scene) {
     std::vector<ObjectId> roots;

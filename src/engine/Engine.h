@@ -14,8 +14,8 @@
 #include "engine/Haptics.h"
 #include "engine/Log.h"
 #include "engine/ObjectTable.h"
-#include "engine/PlayerData.h"
 #include "engine/Physics.h"
+#include "engine/PlayerData.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/RenderWorld.h"
@@ -33,7 +33,7 @@ class GameObject;
 
 // Draws a frame; the platform backend provides one (the headless backend none).
 class FrameRenderer {
-public:
+  public:
     virtual ~FrameRenderer() = default;
     virtual void Render() = 0;
 };
@@ -43,7 +43,7 @@ public:
 //  9 LateUpdate, 10 deferred destruction, 11 render, 12 end-of-frame routines, 13 scene switch.
 // Within a phase items run in the order they were scheduled; an item added during a phase runs next frame.
 class Engine {
-public:
+  public:
     static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
     static constexpr std::uint64_t DEFAULT_RANDOM_SEED = 1;
 
@@ -58,8 +58,8 @@ public:
     void Step(double unscaledDeltaTime);
 
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
-    // Deferred to the end of the frame. Destroying a game object takes its children and components with it and
-    // drops, without callbacks, every tween, routine and delayed call they own or are targeted by.
+    // Deferred to the end of the frame. Destroying a game object takes its children and components with it
+    // and drops, without callbacks, every tween, routine and delayed call they own or are targeted by.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void DestroyImmediate(GameObject& object);
@@ -145,7 +145,7 @@ public:
     SceneHandle persistentScene() const { return PERSISTENT_SCENE; }
     void DontDestroyOnLoad(GameObject& object);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

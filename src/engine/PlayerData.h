@@ -13,7 +13,7 @@ class Log;
 // The player's folder with the two stores in it. The stores are declared after the folder so that they are
 // closed (and their pending changes saved) before a temporary folder is removed.
 class PlayerData {
-public:
+  public:
     PlayerData(PlayerDataFolder folder, Log& log)
         : folder_(std::move(folder)), preferences_(folder_.path(), log), saves_(folder_.path(), log) {}
 
@@ -21,7 +21,7 @@ public:
     PreferenceStore& preferences() { return preferences_; }
     SaveStore& saves() { return saves_; }
 
-private:
+  private:
     PlayerDataFolder folder_;
     PreferenceStore preferences_;
     SaveStore saves_;

@@ -9,8 +9,8 @@
 #include "board/StackLayer.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
-#include "engine/Rotations.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Rotations.h"
 #include "engine/SplineComponent.h"
 #include "engine/SplineFollower.h"
 #include "engine/Transform.h"
@@ -90,8 +90,8 @@ BeeArt::BeeArt(const LayerShape& shape) : shape_(shape) {
             .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
             .BuildShared();
     beeMaterial_ = engine::Material::Create("Bee", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.5f);
-    wingMaterial_ =
-        engine::Material::Create("Bee Wing", {0.92f, 0.97f, 1.0f, 0.55f}, engine::MaterialKind::Transparent, 0.8f);
+    wingMaterial_ = engine::Material::Create("Bee Wing", {0.92f, 0.97f, 1.0f, 0.55f},
+                                             engine::MaterialKind::Transparent, 0.8f);
     counterMaterial_ = engine::Material::Create("Bee Counter", BEE_YELLOW, engine::MaterialKind::Lit, 0.4f);
     digits_ = std::make_shared<const DigitGlyphs>(
         engine::Material::Create("Bee Counter Digits", BEE_BLACK, engine::MaterialKind::Unlit, 0.0f));

@@ -8,8 +8,8 @@
 
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
-#include "engine/Rotations.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Rotations.h"
 #include "engine/Transform.h"
 #include "mechanics/CakeComplete.h"
 #include "mechanics/CakeMaterialRandomizer.h"
@@ -74,9 +74,10 @@ MeshBuilder Ribbons() {
     const float face = CakeCompleteArt::BOX_WIDTH * 0.5f + 0.01f;
     MeshBuilder ribbons;
     for (int side = 0; side < 4; ++side) {
-        ribbons.Merge(MeshBuilder::Box({.size = {RIBBON_WIDTH, 1.0f, 0.02f}})
-                          .Translate({0.0f, 0.5f, face})
-                          .Rotate(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 90.0f * static_cast<float>(side))));
+        ribbons.Merge(
+            MeshBuilder::Box({.size = {RIBBON_WIDTH, 1.0f, 0.02f}})
+                .Translate({0.0f, 0.5f, face})
+                .Rotate(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 90.0f * static_cast<float>(side))));
     }
     return ribbons;
 }

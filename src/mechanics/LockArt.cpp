@@ -8,8 +8,8 @@
 #include "board/BoardTypes.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
-#include "engine/Rotations.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Rotations.h"
 #include "engine/Transform.h"
 #include "mechanics/ChainMaterialChanger.h"
 #include "mechanics/KeyArt.h"
@@ -162,7 +162,8 @@ engine::GameObject& LockArt::CreatePadlock(engine::Engine& engine, engine::GameO
     // The key lands in front of the keyhole, tip first, blade upright.
     engine::GameObject& landing = engine.CreateGameObject("KeyPoint", &padlock);
     landing.transform().SetLocalPosition({0.0f, -0.02f, BODY_SIZE.z * 0.5f + KeyArt::KEY_LENGTH * 0.5f});
-    landing.transform().SetLocalRotation(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 90.0f) * engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f));
+    landing.transform().SetLocalRotation(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 90.0f) *
+                                         engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f));
     lock.pointsToMove.emplace_back(landing);
 
     lock.lockAnimators.emplace_back(AddOneShotAnimator(padlock, LockController::Unlock, UnlockClip()));

@@ -14,10 +14,12 @@ constexpr double FRAME = HeadlessRunner::FRAME_SECONDS;
 
 // Writes each phase it takes part in, prefixed with the frame number, into a shared trace.
 class PhaseProbe : public Component {
-public:
+  public:
     explicit PhaseProbe(Trace& trace) : trace_(trace) {}
 
-    void Note(const std::string& what) { trace_.push_back(std::to_string(engine().time().frameCount()) + " " + what); }
+    void Note(const std::string& what) {
+        trace_.push_back(std::to_string(engine().time().frameCount()) + " " + what);
+    }
 
     Routine WaitThenEndOfFrame() {
         co_await WaitForSeconds{2 * FRAME};
@@ -29,7 +31,7 @@ public:
 
     std::function<void()> onSecondUpdate;
 
-private:
+  private:
     void Awake() override {
         fingerDown_ = engine().touch().OnFingerDown(*this, [this](const Finger&) { Note("input"); });
     }
@@ -48,20 +50,20 @@ private:
 };
 
 class Victim : public Component {
-public:
+  public:
     explicit Victim(PhaseProbe& probe) : probe_(probe) {}
 
-private:
+  private:
     void OnDestroy() override { probe_.Note("destruction"); }
     PhaseProbe& probe_;
 };
 
 class RecordingRenderer final : public FrameRenderer {
-public:
+  public:
     explicit RecordingRenderer(PhaseProbe& probe) : probe_(probe) {}
     void Render() override { probe_.Note("render"); }
 
-private:
+  private:
     PhaseProbe& probe_;
 };
 
@@ -93,14 +95,15 @@ TEST_F(FrameOrderTest, PhasesRunInTheirFixedOrderAndTweenCallbacksBeforeRoutines
     runner.StepFrame();
     engine.SetRenderer(nullptr);
 
-    EXPECT_EQ(trace, (Trace{"1 start", "1 fixed", "1 update", "1 late update", "1 render",  //
-                            "2 input", "2 fixed", "2 update", "2 tween callback", "2 routine", "2 delayed call",
-                            "2 late update", "2 destruction", "2 render", "2 end of frame", "2 scene switch"}));
+    EXPECT_EQ(trace,
+              (Trace{"1 start", "1 fixed", "1 update", "1 late update", "1 render",  //
+                     "2 input", "2 fixed", "2 update", "2 tween callback", "2 routine", "2 delayed call",
+                     "2 late update", "2 destruction", "2 render", "2 end of frame", "2 scene switch"}));
 }
 
 // Schedules one of everything on its own object.
 class Busy : public Component {
-public:
+  public:
     explicit Busy(int& ran) : ran_(ran) {}
 
     void ScheduleEverything() {
@@ -110,7 +113,7 @@ public:
         Tweens::DelayedCall(*this, 0.1, [this] { ++ran_; });
     }
 
-private:
+  private:
     void Ring() { ++ran_; }
     Routine Wait() {
         co_await WaitForSeconds{0.1};

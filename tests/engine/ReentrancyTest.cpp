@@ -8,14 +8,14 @@ namespace {
 
 // Runs game code from inside a lifecycle hook, the way real components do.
 class Hook : public Component {
-public:
+  public:
     std::function<void(Hook&)> onAwake;
     std::function<void(Hook&)> onDisable;
     std::function<void(Hook&)> onDestroy;
     int disabled = 0;
     int destroyed = 0;
 
-private:
+  private:
     void Awake() override {
         if (onAwake) {
             onAwake(*this);
@@ -71,7 +71,9 @@ TEST_F(ReentrancyTest, OnDestroyCannotCarryAChildOutOfADyingHierarchy) {
     GameObject& parent = Create("parent");
     GameObject& child = Create("child", &parent);
     GameObject& bystander = Create("bystander");
-    parent.AddComponent<Hook>().onDestroy = [&](Hook&) { child.transform().SetParent(&bystander.transform()); };
+    parent.AddComponent<Hook>().onDestroy = [&](Hook&) {
+        child.transform().SetParent(&bystander.transform());
+    };
     engine.DestroyImmediate(parent);
     EXPECT_TRUE(bystander.transform().children().empty());
     EXPECT_EQ(engine.objects().liveCount(), 1u);
@@ -107,7 +109,7 @@ TEST_F(ReentrancyTest, ChildUnparentedFromAKeptRootStaysInTheKeptScene) {
 }
 
 class Other : public Component {
-public:
+  public:
     void Fire() {}
 };
 
@@ -126,7 +128,7 @@ struct StopOnExit {
 };
 
 class Sleeper : public Component {
-public:
+  public:
     RoutineHandle other;
     bool stopMyself = false;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Singleton.h"
 #include "engine/SceneManager.h"
+#include "framework/Singleton.h"
 #include "support/EngineTest.h"
 
 namespace Kestrel::Pattern {

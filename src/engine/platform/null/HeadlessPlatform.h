@@ -11,7 +11,7 @@ class Engine;
 // vibration motor that only remembers, and the player's data in the --profile folder when one is given (a
 // fresh temporary folder otherwise, opened on first use).
 class HeadlessPlatform final {
-public:
+  public:
     HeadlessPlatform() = delete;
 
     static void Install(Engine& engine, const std::optional<std::filesystem::path>& profile = std::nullopt);
