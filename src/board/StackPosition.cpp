@@ -17,6 +17,9 @@
 
 namespace {
 
+// Heights closer than this count as the same resting height.
+constexpr float SETTLED_TOLERANCE = 1e-4f;
+
 void EraseFirst(std::vector<engine::Ref<StackLayer>>& layers, const StackLayer& layer) {
     const auto found =
         std::find_if(layers.begin(), layers.end(),
@@ -33,6 +36,7 @@ void StackPosition::AddToStackEditor(StackLayer& newLayer) {
         transform().position() + glm::vec3(0.0f, stackOffset * static_cast<float>(stackLayers.size()), 0.0f);
     newLayer.transform().SetPosition(restingPoint);
     stackLayers.emplace_back(newLayer);
+    arrivingLayers_.emplace_back(newLayer);
     newLayer.SetStackPosition(this);
     newLayer.SetStackOrder(GetStackLayerAmount());
 }
@@ -97,7 +101,7 @@ void StackPosition::ApplyOverflowRule() {
 
 void StackPosition::StartLanding(StackLayer& layer, const glm::vec3& restingPoint) {
     StackLayer* landing = &layer;
-    engine::Tweens::Move(layer.transform(), restingPoint, LANDING_DURATION)
+    engine::Tweens::Move(layer.transform(), RestingPointOf(layer, restingPoint), LANDING_DURATION)
         .SetEase(engine::Ease::OutBounce)
         .SetTarget(*this)
         .OnComplete([this, landing] { FinishLanding(*landing); });
@@ -114,6 +118,11 @@ void StackPosition::StartLanding(StackLayer& layer, const glm::vec3& restingPoin
 }
 
 void StackPosition::FinishLanding(StackLayer& layer) {
+    EraseFirst(arrivingLayers_, layer);
+    const glm::vec3 restingPoint = RestingPointOf(layer, layer.transform().position());
+    if (std::abs(layer.transform().position().y - restingPoint.y) > SETTLED_TOLERANCE) {
+        engine::Tweens::Move(layer.transform(), restingPoint, LATE_SETTLE_DURATION).SetTarget(*this);
+    }
     ChangeStackLayersStatus(true);
     layer.StartCoroutine("PlayPoofParticles", layer.PlayPoofParticles());
 }
@@ -163,10 +172,26 @@ engine::Routine StackPosition::MoveStackDown(std::int32_t moveLayerID, double de
     mergedAmount = 0;
     mergingLayers_.clear();
     for (std::int32_t i = std::max(moveLayerID - 1, 0); i < GetStackLayerAmount(); ++i) {
-        if (StackLayer* above = LayerAt(i)) {
+        StackLayer* above = LayerAt(i);
+        if (above != nullptr && !IsArriving(*above)) {
             above->MoveDown();
         }
     }
+}
+
+glm::vec3 StackPosition::RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const {
+    for (std::size_t i = 0; i < stackLayers.size(); ++i) {
+        if (stackLayers[i].get() == &layer) {
+            const glm::vec3 plate = transform().position();
+            return {plate.x, stackOffset * static_cast<float>(i), plate.z};
+        }
+    }
+    return fallback;
+}
+
+bool StackPosition::IsArriving(const StackLayer& layer) const {
+    return std::any_of(arrivingLayers_.begin(), arrivingLayers_.end(),
+                       [&](const engine::Ref<StackLayer>& arriving) { return arriving.get() == &layer; });
 }
 
 void StackPosition::RemoveFromStack(StackLayer& stackLayer) {

@@ -29,6 +29,8 @@ class StackPosition final : public engine::Component {
     static constexpr float FLIGHT_SPEED = 10.0f;
     static constexpr float FLIGHT_RISE = 0.5f;
     static constexpr double LANDING_DURATION = 0.2;
+    // A layer that lands above a gap the plate closed while it arrived settles into place over this time.
+    static constexpr double LATE_SETTLE_DURATION = 0.1;
     // On landing the layer swells by this much on each axis and settles back, each way over the given time.
     static constexpr float LANDING_SWELL = 0.2f;
     static constexpr double LANDING_SWELL_DURATION = 0.1;
@@ -160,6 +162,9 @@ class StackPosition final : public engine::Component {
     void ApplyOverflowRule();
     void StartLanding(StackLayer& layer, const glm::vec3& restingPoint);
     void FinishLanding(StackLayer& layer);
+    // Where the layer rests now: its plate's horizontal position at the height of its place in the stack.
+    glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
+    bool IsArriving(const StackLayer& layer) const;
     // The merge test run when a layer's landing swell ends.
     void TryMerge();
     // The layer at the index when it is that part of the merge in progress (0 = bottom), else null.
@@ -176,4 +181,7 @@ class StackPosition final : public engine::Component {
 
     // The three layers of the merge in progress, bottom first, until its compaction; empty when none runs.
     std::vector<engine::Ref<StackLayer>> mergingLayers_;
+    // Layers flying to or bouncing onto this plate: a close-up leaves them alone, and they land where their
+    // place in the stack is by then.
+    std::vector<engine::Ref<StackLayer>> arrivingLayers_;
 };

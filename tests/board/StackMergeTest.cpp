@@ -140,6 +140,28 @@ TEST_F(StackMergeTest, LayerDroppedOnAPlateWhileItMergesIsKeptAndClosesUp) {
     EXPECT_EQ(ErrorLines("Remove and update stack 0") + ErrorLines("Remove and update stack 1"), 2u);
 }
 
+// The merge of the blue run closes up 1.3 s after the first drop. A red layer sent while the run still stood
+// is in the air (first case) or bouncing (second case) at that moment; either way it must come to rest on the
+// candy layer, not at the height it was sent to.
+TEST_F(StackMergeTest, LayerStillArrivingWhenThePlateClosesUpRestsOnTheCandyLayer) {
+    struct Arrival {
+        double sentAt;
+        float distance;
+    };
+    for (const Arrival arrival : {Arrival{1.0, 5.0f}, Arrival{1.15, 1.0f}}) {
+        StackPosition& plate = PlateWith({Blue, Blue});
+        DropFrom(plate, Blue, 2.0f);
+        runner.Advance(arrival.sentAt);
+        const engine::Ref<StackLayer> red = DropFrom(plate, Red, arrival.distance);
+        runner.Advance(2.0);
+
+        ASSERT_TRUE(red);
+        EXPECT_EQ(IdentifiersOf(plate), (std::vector<std::int32_t>{BLUE_ID, RED_ID}));
+        EXPECT_NEAR(red->transform().position().y, CAKE_LAYER_HEIGHT, 1e-5f) << "sent at " << arrival.sentAt;
+        engine.DestroyImmediate(plate.gameObject());
+    }
+}
+
 TEST_F(StackMergeTest, PlateWithMergingOffKeepsThreeEqualLayers) {
     StackPosition& plate = PlateWith({Blue, Blue});
     plate.mergeEnabled = false;
