@@ -28,7 +28,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/CakeShapes.h"
-#include "app/WoodTexture.h"
+#include "app/TestScene.h"
 #include "board/CakePalette.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Camera.h"
@@ -83,7 +83,6 @@ constexpr float CAMERA_FOCAL_LENGTH = 26.7f;
 constexpr float CAMERA_SENSOR_SIDE = 24.0f;
 
 constexpr glm::vec3 PLATE_COLOR{0.97f, 0.96f, 0.93f};
-constexpr glm::vec3 EDGE_TINT{0.78f, 0.70f, 0.66f};
 constexpr glm::vec4 CHOCOLATE{0.42f, 0.22f, 0.15f, 1.0f};
 constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.92f, 0.92f};
 constexpr glm::vec4 PANEL{1.0f, 1.0f, 1.0f, 0.85f};
@@ -174,26 +173,6 @@ std::shared_ptr<Material> NewMaterial(const std::string& name, const glm::vec4& 
     auto material = Material::Create(name, color, engine::MaterialKind::Lit, specular);
     material->SetShininess(shininess);
     return material;
-}
-
-void SetUpLook(Engine& engine) {
-    engine::RenderEnvironment& environment = engine.renderWorld().environment();
-    environment.background.top = {0.99f, 0.90f, 0.78f};
-    environment.background.bottom = {0.95f, 0.70f, 0.58f};
-    environment.lighting.keyDirection = {-0.4f, -1.0f, -0.5f};
-    environment.lighting.keyIntensity = 0.6f;
-    environment.shadows.opacity = 0.45f;
-}
-
-void AddTable(Engine& engine) {
-    GameObject& table = engine.CreateGameObject("Table");
-    std::shared_ptr<const engine::Image> wood = torte::WoodTexture::Make();
-    auto top = NewMaterial("Table top", glm::vec4(1.0f), 0.18f, 24.0f);
-    top->SetTexture(wood);
-    auto edge = NewMaterial("Table edge", glm::vec4(EDGE_TINT, 1.0f), 0.15f, 24.0f);
-    edge->SetTexture(wood);
-    AddPart(engine, "Top", &table, CakeShapes::TableTop(), top);
-    AddPart(engine, "Edge", &table, CakeShapes::TableEdge(), edge);
 }
 
 void AddCamera(Engine& engine) {
@@ -393,8 +372,8 @@ void AddFullScreenImage(Engine& engine) {
 }
 
 void BuildScene(Engine& engine, Scene scene, int layers) {
-    SetUpLook(engine);
-    AddTable(engine);
+    torte::TestScene::SetUpLook(engine);
+    torte::TestScene::AddTable(engine);
     AddCamera(engine);
     if (scene == Scene::Floor) {
         AddFullScreenImage(engine);

@@ -100,32 +100,6 @@ MeshRenderer& AddPart(Engine& engine, const char* name, GameObject* parent,
     return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
-void SetUpLook(Engine& engine) {
-    engine::RenderEnvironment& environment = engine.renderWorld().environment();
-    environment.background.top = {0.99f, 0.90f, 0.78f};
-    environment.background.bottom = {0.95f, 0.70f, 0.58f};
-    environment.lighting.keyDirection = {-0.4f, -1.0f, -0.5f};
-    environment.lighting.keyIntensity = 0.6f;
-    environment.shadows.opacity = 0.45f;
-}
-
-void AddTable(Engine& engine) {
-    GameObject& table = engine.CreateGameObject("Table");
-    auto wood = WoodTexture::Make();
-    auto top = std::make_shared<Material>();
-    top->SetName("Table top");
-    top->SetTexture(wood);
-    top->SetSpecularStrength(0.18f);
-    top->SetShininess(24.0f);
-    auto edge = std::make_shared<Material>(glm::vec4(EDGE_TINT, 1.0f));
-    edge->SetName("Table edge");
-    edge->SetTexture(wood);
-    edge->SetSpecularStrength(0.15f);
-    edge->SetShininess(24.0f);
-    AddPart(engine, "Top", &table, CakeShapes::TableTop(), top);
-    AddPart(engine, "Edge", &table, CakeShapes::TableEdge(), edge);
-}
-
 void AddCakes(Engine& engine) {
     auto plateMesh = CakeShapes::Plate();
     auto plateMaterial = std::make_shared<Material>(glm::vec4(PLATE_COLOR, 1.0f));
@@ -239,11 +213,37 @@ void AddUi(Engine& engine) {
 }  // namespace
 
 void TestScene::Build(Engine& engine, engine::SceneHandle) {
-    SetUpLook(engine);
-    AddTable(engine);
+    TestScene::SetUpLook(engine);
+    TestScene::AddTable(engine);
     AddCakes(engine);
     AddCamera(engine);
     AddUi(engine);
+}
+
+void TestScene::SetUpLook(Engine& engine) {
+    engine::RenderEnvironment& environment = engine.renderWorld().environment();
+    environment.background.top = {0.99f, 0.90f, 0.78f};
+    environment.background.bottom = {0.95f, 0.70f, 0.58f};
+    environment.lighting.keyDirection = {-0.4f, -1.0f, -0.5f};
+    environment.lighting.keyIntensity = 0.6f;
+    environment.shadows.opacity = 0.45f;
+}
+
+void TestScene::AddTable(Engine& engine) {
+    GameObject& table = engine.CreateGameObject("Table");
+    auto wood = WoodTexture::Make();
+    auto top = std::make_shared<Material>();
+    top->SetName("Table top");
+    top->SetTexture(wood);
+    top->SetSpecularStrength(0.18f);
+    top->SetShininess(24.0f);
+    auto edge = std::make_shared<Material>(glm::vec4(EDGE_TINT, 1.0f));
+    edge->SetName("Table edge");
+    edge->SetTexture(wood);
+    edge->SetSpecularStrength(0.15f);
+    edge->SetShininess(24.0f);
+    AddPart(engine, "Top", &table, CakeShapes::TableTop(), top);
+    AddPart(engine, "Edge", &table, CakeShapes::TableEdge(), edge);
 }
 
 }  // namespace torte

@@ -18,6 +18,9 @@ class TestScene final {
 
     // A scene builder: creates the objects in `scene`.
     static void Build(engine::Engine& engine, engine::SceneHandle scene);
+    // Its warm background and light, and its wooden table: also the setting of the renderer's benchmark.
+    static void SetUpLook(engine::Engine& engine);
+    static void AddTable(engine::Engine& engine);
 };
 
 }  // namespace torte
