@@ -4,17 +4,14 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/SpriteFactory.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
 #include "flow/GameCanvas.h"
 #include "flow/LevelTextView.h"
+#include "flow/ScreenKit.h"
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
@@ -23,97 +20,38 @@
 namespace {
 
 using engine::GameObject;
-using engine::RectTransform;
 
-constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.92f, 1.0f};
-constexpr glm::vec4 COCOA{0.36f, 0.22f, 0.18f, 1.0f};
-constexpr glm::vec4 RASPBERRY{0.90f, 0.33f, 0.47f, 1.0f};
-constexpr glm::vec4 PANEL{1.0f, 0.96f, 0.90f, 0.94f};
-constexpr glm::vec4 FADE_WHITE{1.0f, 0.98f, 0.95f, 0.0f};
-constexpr float CORNER_RADIUS = 40.0f;
 // The fade lies over every other screen.
 constexpr int FADE_SORTING_ORDER = 100;
+constexpr glm::vec4 FADE_WHITE{1.0f, 0.98f, 0.95f, 0.0f};
 
-GameObject& NewCanvas(engine::Engine& engine, GameObject& parent, const std::string& name, int sortingOrder) {
-    GameObject& object = engine.CreateGameObject(name, &parent);
-    auto& canvas = object.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(sortingOrder);
-    auto& scaler = object.AddComponent<engine::CanvasScaler>();
-    scaler.SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({MainScreens::REFERENCE_WIDTH, MainScreens::REFERENCE_HEIGHT});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    return object;
-}
-
-// An element anchored at a point of its parent (fractions of its rectangle), centred there.
-GameObject& NewElement(engine::Engine& engine, GameObject& parent, const std::string& name,
-                       const glm::vec2& anchor, const glm::vec2& offset, const glm::vec2& size) {
-    GameObject& object = engine.CreateGameObject(name, &parent);
-    RectTransform& rect = RectTransform::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return object;
-}
-
-// Fills the whole of its parent.
-GameObject& NewFullElement(engine::Engine& engine, GameObject& parent, const std::string& name) {
-    GameObject& object = engine.CreateGameObject(name, &parent);
-    RectTransform& rect = RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return object;
-}
-
-engine::Text& AddText(GameObject& object, const std::string& text, float size, const glm::vec4& color) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(engine::UiAlignment::MiddleCenter);
-    return label;
-}
-
-void AddPanel(GameObject& object, engine::SpriteFactory& sprites, const glm::vec4& color) {
-    auto& image = object.AddComponent<engine::UiImage>();
-    image.SetSprite(sprites.RoundedRect(CORNER_RADIUS));
-    image.SetType(engine::UiImageType::Sliced);
-    image.SetColor(color);
-}
-
-GameObject& BuildMenu(engine::Engine& engine, GameObject& root, engine::SpriteFactory& sprites) {
-    GameObject& menu = NewCanvas(engine, root, "MenuCanvas", 0);
-    GameObject& title = NewElement(engine, menu, "Title", {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 220.0f});
-    engine::Text& name = AddText(title, "Torte", 170.0f, COCOA);
+GameObject& BuildMenu(ScreenKit& kit, GameObject& root) {
+    GameObject& menu = kit.Canvas(root, "MenuCanvas", 0);
+    GameObject& area = kit.SafeArea(menu);
+    GameObject& title = kit.Element(area, "Title", {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 220.0f});
+    engine::Text& name = kit.AddText(title, "Torte", 170.0f, ScreenPalette::COCOA);
     name.SetOutlineWidth(6.0f);
-    name.SetOutlineColor(CREAM);
+    name.SetOutlineColor(ScreenPalette::CREAM);
 
-    GameObject& start = NewElement(engine, menu, MainScreens::START_BUTTON_NAME, {0.5f, 0.0f}, {0.0f, 300.0f},
-                                   {560.0f, 190.0f});
-    AddPanel(start, sprites, RASPBERRY);
-    start.AddComponent<engine::Button>();
+    GameObject& start = kit.Button(area, MainScreens::START_BUTTON_NAME, "PLAY", {0.5f, 0.0f}, {0.0f, 300.0f},
+                                   {560.0f, 190.0f}, ScreenPalette::RASPBERRY);
     start.AddComponent<Kestrel::Pattern::StartRaceButton>();
-    GameObject& label = NewFullElement(engine, start, "Label");
-    AddText(label, "PLAY", 96.0f, CREAM);
     return menu;
 }
 
-GameObject& BuildGameplay(engine::Engine& engine, GameObject& root, engine::SpriteFactory& sprites) {
-    GameObject& screen = NewCanvas(engine, root, "GameplayCanvas", 0);
+GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
+    GameObject& screen = kit.Canvas(root, "GameplayCanvas", 0);
+    GameObject& area = kit.SafeArea(screen);
     auto& canvas = screen.AddComponent<GameCanvas>();
-    GameObject& level =
-        NewElement(engine, screen, "LevelText", {0.5f, 1.0f}, {0.0f, -170.0f}, {900.0f, 130.0f});
+    GameObject& level = kit.Element(area, "LevelText", {0.5f, 1.0f}, {0.0f, -170.0f}, {900.0f, 130.0f});
     auto& levelView = level.AddComponent<LevelTextView>();
-    levelView.levelTextView = AddText(level, GameCanvas::LevelLabel(1), 92.0f, COCOA);
+    levelView.levelTextView = kit.AddText(level, GameCanvas::LevelLabel(1), 92.0f, ScreenPalette::COCOA);
 
-    GameObject& steps =
-        NewElement(engine, screen, "StepText", {0.5f, 1.0f}, {0.0f, -300.0f}, {520.0f, 110.0f});
-    AddPanel(steps, sprites, CREAM);
-    GameObject& count = NewFullElement(engine, steps, "Count");
+    GameObject& steps = kit.Element(area, "StepText", {0.5f, 1.0f}, {0.0f, -300.0f}, {520.0f, 110.0f});
+    kit.AddPanel(steps, ScreenPalette::CREAM);
+    GameObject& count = kit.FullElement(steps, "Count");
     auto& stepView = steps.AddComponent<StepTextView>();
-    stepView.stepTextView = AddText(count, GameCanvas::StepLabel(0), 72.0f, RASPBERRY);
+    stepView.stepTextView = kit.AddText(count, GameCanvas::StepLabel(0), 72.0f, ScreenPalette::RASPBERRY);
 
     canvas.levelTextView = levelView;
     canvas.stepTextView = stepView;
@@ -122,20 +60,20 @@ GameObject& BuildGameplay(engine::Engine& engine, GameObject& root, engine::Spri
 }
 
 // A result screen: a panel in the middle with its title.
-GameObject& BuildResult(engine::Engine& engine, GameObject& root, engine::SpriteFactory& sprites,
-                        const std::string& name, const std::string& title, const glm::vec4& titleColor) {
-    GameObject& screen = NewCanvas(engine, root, name, 0);
-    GameObject& panel = NewElement(engine, screen, "Panel", {0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f});
-    AddPanel(panel, sprites, PANEL);
-    GameObject& heading = NewFullElement(engine, panel, "Title");
-    AddText(heading, title, 104.0f, titleColor);
+GameObject& BuildResult(ScreenKit& kit, GameObject& root, const std::string& name, const std::string& title,
+                        const glm::vec4& titleColor) {
+    GameObject& screen = kit.Canvas(root, name, 0);
+    GameObject& panel =
+        kit.Element(kit.SafeArea(screen), "Panel", {0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f});
+    kit.AddPanel(panel, ScreenPalette::PANEL);
+    kit.AddText(kit.FullElement(panel, "Title"), title, 104.0f, titleColor);
     screen.SetActive(false);
     return screen;
 }
 
-ImageFade& BuildFade(engine::Engine& engine, GameObject& root) {
-    GameObject& canvas = NewCanvas(engine, root, "LoadingFadeCanvas", FADE_SORTING_ORDER);
-    GameObject& cover = NewFullElement(engine, canvas, "LoadingFade");
+ImageFade& BuildFade(ScreenKit& kit, GameObject& root) {
+    GameObject& canvas = kit.Canvas(root, "LoadingFadeCanvas", FADE_SORTING_ORDER);
+    GameObject& cover = kit.FullElement(canvas, "LoadingFade");
     auto& image = cover.AddComponent<engine::UiImage>();
     image.SetColor(FADE_WHITE);
     // It hides the view, never a finger.
@@ -148,11 +86,11 @@ ImageFade& BuildFade(engine::Engine& engine, GameObject& root) {
 }  // namespace
 
 void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceManager& screens) {
-    engine::SpriteFactory sprites;
+    ScreenKit kit(engine);
     GameObject& root = screens.gameObject();
-    screens.menuCanvas = BuildMenu(engine, root, sprites);
-    screens.gameplayCanvas = BuildGameplay(engine, root, sprites);
-    screens.loseCanvas = BuildResult(engine, root, sprites, "LoseCanvas", "Out of moves", COCOA);
-    screens.winCanvas = BuildResult(engine, root, sprites, "WinCanvas", "Well done!", RASPBERRY);
-    screens.loadingImageFade = BuildFade(engine, root);
+    screens.menuCanvas = BuildMenu(kit, root);
+    screens.gameplayCanvas = BuildGameplay(kit, root);
+    screens.loseCanvas = BuildResult(kit, root, "LoseCanvas", "Out of moves", ScreenPalette::COCOA);
+    screens.winCanvas = BuildResult(kit, root, "WinCanvas", "Well done!", ScreenPalette::RASPBERRY);
+    screens.loadingImageFade = BuildFade(kit, root);
 }

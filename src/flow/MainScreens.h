@@ -11,11 +11,9 @@ class UserInterfaceManager;
 
 // Lays out the main scene's screens under the screen manager's object and hands them to it: the lobby
 // screen with the start button, the in-play screen with the level label and the move counter, the lose
-// and win screens, and the full-screen fade. Sizes are in units of a 1080 x 1920 portrait layout.
+// and win screens, and the full-screen fade.
 class MainScreens final {
   public:
-    static constexpr float REFERENCE_WIDTH = 1080.0f;
-    static constexpr float REFERENCE_HEIGHT = 1920.0f;
     // The object names a tool taps buttons by.
     static constexpr const char* START_BUTTON_NAME = "StartRaceButton";
 
