@@ -115,8 +115,11 @@ ScriptStep ReadStep(const LineReader& line) {
     } else if (command == "snapshot") {
         line.ExpectCount(1, "snapshot");
         step.kind = ScriptStep::Kind::Snapshot;
+    } else if (command == "restart") {
+        line.ExpectCount(1, "restart");
+        step.kind = ScriptStep::Kind::Restart;
     } else {
-        line.Fail("unknown command '" + command + "': use tap, wait or snapshot");
+        line.Fail("unknown command '" + command + "': use tap, wait, snapshot or restart");
     }
     return step;
 }

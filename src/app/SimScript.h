@@ -9,7 +9,7 @@ namespace torte {
 
 // One command of a `torte sim` script.
 struct ScriptStep {
-    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Wait, Snapshot };
+    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Wait, Snapshot, Restart };
 
     Kind kind = Kind::Snapshot;
     // The plate of TapLayer and TapPlate, by stackPositionID.
@@ -33,7 +33,7 @@ class ScriptError : public std::runtime_error {
 };
 
 // Reads a script: one command a line, `#` starts a comment, blank lines are skipped.
-//   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot
+//   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot | restart
 class SimScript final {
   public:
     // No wait may be longer than this (a day of simulated time).

@@ -2,25 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SimLevelSource.h"
 #include "app/SimSnapshot.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/platform/null/HeadlessPlatform.h"
+#include "engine/platform/null/HeadlessPlayerDataFolder.h"
 #include "flow/GameManager.h"
-#include "flow/GameScenes.h"
 #include "flow/LevelManager.h"
 #include "flow/MainScreens.h"
 #include "flow/UserInterfaceManager.h"
-#include "framework/SingletonBase.h"
 
 namespace torte {
 namespace {
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
 
 bool LobbyIsUp() {
     const GameManager* game = GameManager::instance();
@@ -34,12 +27,15 @@ bool LobbyIsUp() {
            menu->activeInHierarchy();
 }
 
+std::string Where(const ScriptStep& step) {
+    return step.location + ": " + step.text + ": ";
+}
+
 StackPosition& PlateOf(const Level& level, const ScriptStep& step) {
     const auto index = static_cast<std::size_t>(step.plate);
     StackPosition* plate = index < level.stackPositions.size() ? level.stackPositions[index].get() : nullptr;
     if (plate == nullptr) {
-        throw TapError(step.location + ": " + step.text + ": the level has no plate " +
-                       std::to_string(step.plate) + " (it has " +
+        throw TapError(Where(step) + "the level has no plate " + std::to_string(step.plate) + " (it has " +
                        std::to_string(level.stackPositions.size()) + ")");
     }
     return *plate;
@@ -49,87 +45,91 @@ StackPosition& PlateOf(const Level& level, const ScriptStep& step) {
 
 SimSession::SimSession(const SimOptions& options, MainSettings settings,
                        const std::filesystem::path& dataFolder)
-    : settle_(options.settle) {
-    engine_.log().AddSink(log_);
-    engine::HeadlessPlatform::Install(engine_, options.profile);
-    if (options.levelNumber) {
-        engine_.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, *options.levelNumber);
-        engine_.preferences().Save();
-    }
-    engine_.random().Seed(options.seed);
-    auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
-    auto levels = std::make_unique<SimLevelSource>(
-        options.levelFile, GameScenes::LevelFolder(FolderOf(options.levelFile), gameplaySettings),
-        GameScenes::LevelFolder(dataFolder / "levels", gameplaySettings));
-    GameScenes::Register(engine_, std::make_shared<const MainSettings>(std::move(settings)), gameplaySettings,
-                         std::move(levels));
-    GameScenes::Boot(engine_);
+    : options_(options),
+      settings_(std::make_shared<const MainSettings>(std::move(settings))),
+      dataFolder_(dataFolder),
+      profile_(engine::HeadlessPlayerDataFolder::Resolve(options.profile)) {
+    Boot(options.levelNumber);
 }
 
-SimSession::~SimSession() {
-    Kestrel::Pattern::SingletonBase::NotifyApplicationQuit(engine_);
-    engine_.log().RemoveSink(log_);
+void SimSession::Boot(std::optional<int> levelNumber) {
+    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_.path(), levelNumber, log_);
+}
+
+void SimSession::Restart() {
+    earlierBootsSeconds_ += game_->engine().time().unscaledTime();
+    lobbyGame_.Reset();
+    game_.reset();
+    Boot(std::nullopt);
 }
 
 void SimSession::Play(const std::vector<ScriptStep>& steps, std::ostream& out) {
-    WaitForLobby();
-    const std::optional<glm::vec2> start = tapper_.ButtonPoint(MainScreens::START_BUTTON_NAME);
-    if (!start) {
-        throw std::runtime_error("The lobby shows no start button");
-    }
-    tapper_.Tap(*start);
-    runner_.Advance(SimCommand::START_WAIT);
+    WaitForLobby(nullptr);
+    TapButton(MainScreens::START_BUTTON_NAME, nullptr);
+    game_->runner().Advance(SimCommand::START_WAIT);
     for (const ScriptStep& step : steps) {
-        if (engine_.quitRequested()) {
+        if (game_->engine().quitRequested()) {
             break;
         }
         Run(step, out);
     }
-    if (!engine_.quitRequested()) {
-        runner_.Advance(settle_);
+    if (!game_->engine().quitRequested()) {
+        game_->runner().Advance(options_.settle);
     }
     WriteSnapshot(out);
 }
 
-void SimSession::WaitForLobby() {
-    const double deadline = engine_.time().unscaledTime() + SimCommand::LOBBY_TIMEOUT;
+void SimSession::WaitForLobby(const ScriptStep* step) {
+    const double deadline = game_->engine().time().unscaledTime() + SimCommand::LOBBY_TIMEOUT;
     while (!LobbyIsUp()) {
-        if (engine_.time().unscaledTime() >= deadline) {
-            throw std::runtime_error("The lobby did not come up within " +
-                                     std::to_string(static_cast<int>(SimCommand::LOBBY_TIMEOUT)) +
-                                     " simulated seconds");
+        if (game_->engine().time().unscaledTime() >= deadline) {
+            const std::string seconds = std::to_string(static_cast<int>(SimCommand::LOBBY_TIMEOUT));
+            throw std::runtime_error(
+                step != nullptr ? Where(*step) + "the lobby of the next scene did not come up within " +
+                                      seconds + " simulated seconds"
+                                : "The lobby did not come up within " + seconds + " simulated seconds");
         }
-        runner_.StepFrame();
+        game_->runner().StepFrame();
+    }
+    lobbyGame_ = GameManager::instance();
+}
+
+void SimSession::FollowSceneLoads(const ScriptStep& step) {
+    const GameManager* game = GameManager::instance();
+    if (game == nullptr || game != lobbyGame_.get()) {
+        WaitForLobby(&step);
     }
 }
 
 void SimSession::Run(const ScriptStep& step, std::ostream& out) {
     switch (step.kind) {
         case ScriptStep::Kind::TapLayer:
+            FollowSceneLoads(step);
             TapLayer(step);
             return;
         case ScriptStep::Kind::TapPlate:
+            FollowSceneLoads(step);
             TapPlate(step);
             return;
         case ScriptStep::Kind::TapEmpty:
-            if (const std::optional<glm::vec2> point = tapper_.EmptyPoint()) {
-                tapper_.Tap(*point);
+            FollowSceneLoads(step);
+            if (const std::optional<glm::vec2> point = game_->tapper().EmptyPoint()) {
+                game_->tapper().Tap(*point);
                 return;
             }
-            throw TapError(step.location + ": " + step.text +
-                           ": every point of the screen shows the board or the UI");
+            throw TapError(Where(step) + "every point of the screen shows the board or the UI");
         case ScriptStep::Kind::TapButton:
-            if (const std::optional<glm::vec2> point = tapper_.ButtonPoint(step.button)) {
-                tapper_.Tap(*point);
-                return;
-            }
-            throw TapError(step.location + ": " + step.text + ": no button on an object named '" +
-                           step.button + "' is shown");
+            FollowSceneLoads(step);
+            TapButton(step.button, &step);
+            return;
         case ScriptStep::Kind::Wait:
-            runner_.Advance(step.seconds);
+            game_->runner().Advance(step.seconds);
             return;
         case ScriptStep::Kind::Snapshot:
             WriteSnapshot(out);
+            return;
+        case ScriptStep::Kind::Restart:
+            Restart();
             return;
     }
 }
@@ -139,7 +139,7 @@ Level& SimSession::CurrentLevel(const ScriptStep& step) const {
     const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
     Level* level = levels != nullptr ? levels->GetCurrentLevel() : nullptr;
     if (level == nullptr) {
-        throw TapError(step.location + ": " + step.text + ": no level is being played");
+        throw TapError(Where(step) + "no level is being played");
     }
     return *level;
 }
@@ -153,8 +153,8 @@ void SimSession::TapLayer(const ScriptStep& step) {
         }
     }
     if (target == nullptr) {
-        throw TapError(step.location + ": " + step.text + ": plate " + std::to_string(step.plate) +
-                       " has no layer of stack order " + std::to_string(step.order) + " (it holds " +
+        throw TapError(Where(step) + "plate " + std::to_string(step.plate) + " has no layer of stack order " +
+                       std::to_string(step.order) + " (it holds " +
                        std::to_string(plate.GetStackLayerAmount()) + ")");
     }
     TapCollider(target->layerCollider.get(), step, "layer");
@@ -165,17 +165,30 @@ void SimSession::TapPlate(const ScriptStep& step) {
     TapCollider(plate.stackPositionCollider.get(), step, "plate");
 }
 
+void SimSession::TapButton(const std::string& objectName, const ScriptStep* step) {
+    const ScreenTapper::ButtonSpot spot = game_->tapper().LocateButton(objectName);
+    if (!spot.point && step == nullptr) {
+        throw std::runtime_error("The lobby's start button cannot be tapped: " + spot.problem);
+    }
+    if (!spot.point) {
+        throw TapError(Where(*step) + spot.problem);
+    }
+    game_->tapper().Tap(*spot.point);
+}
+
 void SimSession::TapCollider(const engine::Collider* target, const ScriptStep& step, const char* what) {
-    const std::optional<glm::vec2> point = target != nullptr ? tapper_.PointOn(*target) : std::nullopt;
+    const std::optional<glm::vec2> point =
+        target != nullptr ? game_->tapper().PointOn(*target) : std::nullopt;
     if (!point) {
-        throw TapError(step.location + ": " + step.text + ": the " + what +
+        throw TapError(Where(step) + "the " + what +
                        " is not visible from the camera (covered, off screen or not tappable now)");
     }
-    tapper_.Tap(*point);
+    game_->tapper().Tap(*point);
 }
 
 void SimSession::WriteSnapshot(std::ostream& out) {
-    out << SimSnapshot::Take(engine_, log_.lines)
+    out << SimSnapshot::Take(game_->engine(), log_.lines,
+                             earlierBootsSeconds_ + game_->engine().time().unscaledTime())
                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
         << '\n'
         << std::flush;

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/SimCommand.h"
+#include "app/SimGame.h"
 #include "app/SimScript.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/platform/null/HeadlessRunner.h"
+#include "engine/PlayerDataFolder.h"
+#include "engine/Ref.h"
 #include "flow/MainSettings.h"
-#include "tools/ScreenTapper.h"
 
+class GameManager;
 class Level;
 
 namespace engine {
@@ -21,13 +23,13 @@ class Collider;
 
 namespace torte {
 
-// One `torte sim` run: an engine on the headless platform, booted from the first scene with the game's
-// scenes, played by a script and looked at through snapshots.
+// One `torte sim` run: the game booted on the headless platform, played by a script across as many scene
+// loads and restarts as it takes, and looked at through snapshots. Every boot of the run keeps the player's
+// data in the same folder: the --profile folder, or a temporary one that goes with the run.
 class SimSession {
   public:
     // Sets the engine up and boots the game; the first frame has not run yet.
     SimSession(const SimOptions& options, MainSettings settings, const std::filesystem::path& dataFolder);
-    ~SimSession();
     SimSession(const SimSession&) = delete;
     SimSession& operator=(const SimSession&) = delete;
 
@@ -37,27 +39,42 @@ class SimSession {
     void Play(const std::vector<ScriptStep>& steps, std::ostream& out);
 
   private:
-    // Every log line since boot, text only.
+    // Every log line since the run began, text only.
     class LogRecord final : public engine::LogSink {
       public:
         void Write(const engine::LogEntry& entry) override { lines.push_back(entry.text); }
         std::vector<std::string> lines;
     };
 
-    void WaitForLobby();
+    void Boot(std::optional<int> levelNumber);
+    // Quits the game as a player closing it would and boots it again on the same data.
+    void Restart();
+    // Plays frames until the lobby of the current main scene is up; `step` is the step that waits, for the
+    // message when it does not come up.
+    void WaitForLobby(const ScriptStep* step);
+    // A tap after a scene load or a restart waits for the new lobby first, as the first boot does.
+    void FollowSceneLoads(const ScriptStep& step);
     void Run(const ScriptStep& step, std::ostream& out);
     void TapLayer(const ScriptStep& step);
     void TapPlate(const ScriptStep& step);
+    // Without a step it is the run's own start tap, which throws std::runtime_error when it cannot be made.
+    void TapButton(const std::string& objectName, const ScriptStep* step);
     // Taps the collider where it can be seen; throws TapError when it is missing or cannot be.
     void TapCollider(const engine::Collider* target, const ScriptStep& step, const char* what);
     Level& CurrentLevel(const ScriptStep& step) const;
     void WriteSnapshot(std::ostream& out);
 
-    engine::Engine engine_;
-    engine::HeadlessRunner runner_{engine_};
+    SimOptions options_;
+    std::shared_ptr<const MainSettings> settings_;
+    std::filesystem::path dataFolder_;
     LogRecord log_;
-    ScreenTapper tapper_{engine_, [this] { runner_.StepFrame(); }};
-    double settle_;
+    // Before the game, which closes its stores in it first.
+    engine::PlayerDataFolder profile_;
+    // Simulated seconds of the boots before the current one.
+    double earlierBootsSeconds_ = 0.0;
+    std::unique_ptr<SimGame> game_;
+    // The manager of the main scene whose lobby came up last; it goes with that scene.
+    engine::Ref<GameManager> lobbyGame_;
 };
 
 }  // namespace torte

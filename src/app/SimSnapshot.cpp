@@ -125,7 +125,7 @@ double SimSnapshot::Rounded(double value) {
     return rounded == 0.0 ? 0.0 : rounded;
 }
 
-ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::string>& log) {
+ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::string>& log, double time) {
     const GameManager* game = GameManager::instance();
     const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
     const Level* level = levels != nullptr ? levels->GetCurrentLevel() : nullptr;
@@ -134,7 +134,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     const engine::PreferenceStore& preferences = engine.preferences();
 
     ordered_json snapshot;
-    snapshot["time"] = Rounded(engine.time().unscaledTime());
+    snapshot["time"] = Rounded(time);
     snapshot["gameState"] =
         game != nullptr ? ordered_json(GameManager::StateName(game->currentState)) : ordered_json(nullptr);
     snapshot["screen"] = ScreenName(screens);

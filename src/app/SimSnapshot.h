@@ -16,8 +16,9 @@ class SimSnapshot final {
   public:
     SimSnapshot() = delete;
 
-    // `log` is every log line since boot, in order.
-    static nlohmann::ordered_json Take(engine::Engine& engine, const std::vector<std::string>& log);
+    // `log` is every log line of the run, in order; `time` the simulated seconds since the run began.
+    static nlohmann::ordered_json Take(engine::Engine& engine, const std::vector<std::string>& log,
+                                       double time);
     // Rounded to 3 decimals, the precision snapshots give times and heights in.
     static double Rounded(double value);
 };

@@ -11,7 +11,9 @@
 #include "engine/CylinderCollider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 
 namespace torte {
 namespace {
@@ -126,13 +128,47 @@ std::optional<glm::vec2> ScreenTapper::EmptyPoint() const {
     return std::nullopt;
 }
 
-std::optional<glm::vec2> ScreenTapper::ButtonPoint(const std::string& objectName) const {
-    engine_.ui().UpdateLayout();
-    const engine::Button* button = engine_.ui().FindButton(objectName);
-    if (button == nullptr) {
-        return std::nullopt;
+std::vector<glm::vec2> ScreenTapper::ButtonPoints(const engine::Button& button) {
+    const engine::Rect area = button.rectTransform().screenRect();
+    std::vector<glm::vec2> points{button.rectTransform().screenCenter()};
+    constexpr std::array<float, 3> steps{EDGE_MARGIN, 0.5f, 1.0f - EDGE_MARGIN};
+    for (float y : steps) {
+        for (float x : steps) {
+            points.emplace_back(area.x + area.width * x, area.y + area.height * y);
+        }
     }
-    return button->rectTransform().screenCenter();
+    return points;
+}
+
+ScreenTapper::ButtonSpot ScreenTapper::LocateButton(const std::string& objectName) const {
+    engine_.ui().UpdateLayout();
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine_.screen().width()),
+                              static_cast<float>(engine_.screen().height())};
+    const std::string button = "the button on '" + objectName + "'";
+    std::string problem = "no button on an object named '" + objectName + "' is shown";
+    for (engine::Button* candidate : engine_.FindObjectsOfType<engine::Button>()) {
+        if (!candidate->enabled() || candidate->gameObject().name() != objectName ||
+            candidate->rectTransform().canvas() == nullptr) {
+            continue;
+        }
+        if (!candidate->IsInteractable()) {
+            problem = button + " is shown but cannot be pressed now";
+            continue;
+        }
+        problem = button + " is off the screen";
+        for (const glm::vec2& point : ButtonPoints(*candidate)) {
+            if (!screen.Contains(point)) {
+                continue;
+            }
+            if (engine_.ui().ControlAt(point) == candidate) {
+                return {point, {}};
+            }
+            if (const engine::Graphic* cover = engine_.ui().Raycast(point)) {
+                problem = button + " is covered by '" + cover->gameObject().name() + "'";
+            }
+        }
+    }
+    return {std::nullopt, problem};
 }
 
 void ScreenTapper::Tap(const glm::vec2& screen) {

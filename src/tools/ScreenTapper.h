@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 namespace engine {
+class Button;
 class Collider;
 class Engine;
 }  // namespace engine
@@ -30,6 +31,13 @@ class ScreenTapper {
   public:
     using FrameStep = std::function<void()>;
 
+    // Where a finger presses a button, or what keeps it from the button.
+    struct ButtonSpot {
+        std::optional<glm::vec2> point;
+        // Set when there is no point, as a sentence about the button.
+        std::string problem;
+    };
+
     ScreenTapper(engine::Engine& engine, FrameStep stepFrame)
         : engine_(engine), stepFrame_(std::move(stepFrame)) {}
 
@@ -38,8 +46,12 @@ class ScreenTapper {
     std::optional<glm::vec2> PointOn(const engine::Collider& target) const;
     // A screen point whose ray hits no collider and that is over no UI element; none when there is none.
     std::optional<glm::vec2> EmptyPoint() const;
-    // The centre of the button on the object named `objectName`, while a canvas shows it.
-    std::optional<glm::vec2> ButtonPoint(const std::string& objectName) const;
+    // The first point, centre first, at which a finger reaches the button on the object named
+    // `objectName`: a canvas shows it, it can be pressed now and nothing lies over it there.
+    ButtonSpot LocateButton(const std::string& objectName) const;
+    std::optional<glm::vec2> ButtonPoint(const std::string& objectName) const {
+        return LocateButton(objectName).point;
+    }
 
     // Moves the pointer there and puts a finger down; the finger leaves a frame later.
     void Tap(const glm::vec2& screen);
@@ -47,6 +59,8 @@ class ScreenTapper {
   private:
     // Points of the collider's surface, in world space, most central first.
     static std::vector<glm::vec3> SurfacePoints(const engine::Collider& target);
+    // Points of the button's rectangle on the screen, centre first.
+    static std::vector<glm::vec2> ButtonPoints(const engine::Button& button);
     bool IsUsable(const glm::vec2& screen) const;
     const engine::Collider* FirstHit(const glm::vec2& screen) const;
 

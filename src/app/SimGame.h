@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/DataSceneLoader.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/platform/null/HeadlessRunner.h"
+#include "flow/MainSettings.h"
+#include "tools/ScreenTapper.h"
+
+namespace torte {
+
+struct SimOptions;
+
+// One boot of the game in a `torte sim` run: an engine on the headless platform with the player's data in
+// `profile`, its frames stepped in simulated time and a finger to tap it with. Going away quits the game the
+// way a player closing it does: the managers hear of the quit, then the scenes and the stores close.
+class SimGame {
+  public:
+    // Boots the game from the first scene, after storing `levelNumber` as the player's level when there is
+    // one; the first frame has not run yet. `log` hears every line of the engine's log until the game quits.
+    SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
+            const std::filesystem::path& dataFolder, const std::filesystem::path& profile,
+            std::optional<int> levelNumber, engine::LogSink& log);
+    ~SimGame();
+    SimGame(const SimGame&) = delete;
+    SimGame& operator=(const SimGame&) = delete;
+
+    engine::Engine& engine() { return engine_; }
+    engine::HeadlessRunner& runner() { return runner_; }
+    ScreenTapper& tapper() { return tapper_; }
+
+  private:
+    engine::Engine engine_;
+    engine::HeadlessRunner runner_{engine_};
+    ScreenTapper tapper_{engine_, [this] { runner_.StepFrame(); }};
+    engine::LogSink& log_;
+};
+
+}  // namespace torte
