@@ -14,6 +14,8 @@
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/LevelTextView.h"
+#include "flow/LobbyController.h"
+#include "flow/SoundManager.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
 
@@ -54,6 +56,69 @@ ordered_json ScreenName(const UserInterfaceManager* screens) {
 GameCanvas* InPlayScreen(const UserInterfaceManager* screens) {
     const engine::GameObject* canvas = screens != nullptr ? screens->gameplayCanvas.get() : nullptr;
     return canvas != nullptr ? canvas->GetComponent<GameCanvas>() : nullptr;
+}
+
+// The canvases the screen manager switches, in the order it lists them: the names of those shown.
+ordered_json ScreensActive(const UserInterfaceManager* screens) {
+    ordered_json names = ordered_json::array();
+    if (screens == nullptr) {
+        return names;
+    }
+    for (const engine::Ref<engine::GameObject>* canvas :
+         {&screens->menuCanvas, &screens->gameplayCanvas, &screens->loseCanvas, &screens->winCanvas,
+          &screens->settingsButtonCanvas, &screens->settingsCanvas, &screens->canvasNewWeapon,
+          &screens->canvasOrders, &screens->canvasOrdersLobby, &screens->canvasPersistant}) {
+        if (IsShown(*canvas)) {
+            names.push_back(canvas->get()->name());
+        }
+    }
+    return names;
+}
+
+ordered_json Customer(engine::Engine& engine) {
+    const LobbyController* lobby = engine.FindObjectOfType<LobbyController>();
+    const engine::GameObject* customer = lobby != nullptr ? lobby->activeCharacter.get() : nullptr;
+    return customer != nullptr ? ordered_json(customer->name()) : ordered_json(nullptr);
+}
+
+ordered_json SoundsPlayed(const engine::AudioMixer& audio) {
+    ordered_json sounds = ordered_json::array();
+    for (const engine::AudioPlayRecord& record : audio.records()) {
+        sounds.push_back({{"clip", record.clipName}, {"audible", record.audible}});
+    }
+    return sounds;
+}
+
+const char* HapticName(engine::HapticType type) {
+    switch (type) {
+        case engine::HapticType::Selection:
+            return "Selection";
+        case engine::HapticType::Success:
+            return "Success";
+        case engine::HapticType::Warning:
+            return "Warning";
+        case engine::HapticType::Failure:
+            return "Failure";
+        case engine::HapticType::LightImpact:
+            return "LightImpact";
+        case engine::HapticType::MediumImpact:
+            return "MediumImpact";
+        case engine::HapticType::HeavyImpact:
+            return "HeavyImpact";
+        case engine::HapticType::RigidImpact:
+            return "RigidImpact";
+        case engine::HapticType::SoftImpact:
+            return "SoftImpact";
+    }
+    return "";
+}
+
+ordered_json HapticsPlayed(const engine::Haptics& haptics) {
+    ordered_json played = ordered_json::array();
+    for (const engine::HapticRecord& record : haptics.records()) {
+        played.push_back({{"type", HapticName(record.type)}, {"delivered", record.delivered}});
+    }
+    return played;
 }
 
 template <class View>
@@ -138,6 +203,8 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["gameState"] =
         game != nullptr ? ordered_json(GameManager::StateName(game->currentState)) : ordered_json(nullptr);
     snapshot["screen"] = ScreenName(screens);
+    snapshot["screensActive"] = ScreensActive(screens);
+    snapshot["customer"] = Customer(engine);
     snapshot["levelNumber"] = ValueOr(levels, &Kestrel::LevelManager::LevelNumber);
     snapshot["storedLevelNumber"] =
         preferences.HasKey(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY)
@@ -152,6 +219,11 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["levelText"] = inPlay != nullptr ? TextOf(inPlay->levelTextView, &LevelTextView::levelTextView)
                                               : ordered_json(nullptr);
     snapshot["coins"] = engine.saves().GetInt(SOFT_AMOUNT_KEY, 0);
+    const SoundManager* sound = SoundManager::instance();
+    snapshot["soundEnabled"] = sound != nullptr ? ordered_json(sound->soundEnabled) : ordered_json(nullptr);
+    snapshot["hapticsEnabled"] = engine.haptics().enabled();
+    snapshot["soundsPlayed"] = SoundsPlayed(engine.audio());
+    snapshot["hapticsPlayed"] = HapticsPlayed(engine.haptics());
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;
