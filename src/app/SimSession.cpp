@@ -8,32 +8,26 @@
 #include "board/StackPosition.h"
 #include "engine/platform/null/HeadlessPlayerDataFolder.h"
 #include "flow/GameManager.h"
-#include "flow/LevelManager.h"
 #include "flow/MainScreens.h"
-#include "flow/UserInterfaceManager.h"
+#include "tools/GameLookup.h"
 
 namespace torte {
 namespace {
-
-bool LobbyIsUp() {
-    const GameManager* game = GameManager::instance();
-    if (game == nullptr || game->currentState != GameManager::GameState::Gameplay) {
-        return false;
-    }
-    const Kestrel::LevelManager* levels = game->levelManager.get();
-    const auto* screens = Kestrel::Pattern::UserInterfaceManager::instance();
-    const engine::GameObject* menu = screens != nullptr ? screens->menuCanvas.get() : nullptr;
-    return levels != nullptr && levels->GetCurrentLevel() != nullptr && menu != nullptr &&
-           menu->activeInHierarchy();
-}
 
 std::string Where(const ScriptStep& step) {
     return step.location + ": " + step.text + ": ";
 }
 
+Level& CurrentLevel(const ScriptStep& step) {
+    Level* level = GameLookup::CurrentLevel();
+    if (level == nullptr) {
+        throw TapError(Where(step) + "no level is being played");
+    }
+    return *level;
+}
+
 StackPosition& PlateOf(const Level& level, const ScriptStep& step) {
-    const auto index = static_cast<std::size_t>(step.plate);
-    StackPosition* plate = index < level.stackPositions.size() ? level.stackPositions[index].get() : nullptr;
+    StackPosition* plate = GameLookup::PlateOf(level, step.plate);
     if (plate == nullptr) {
         throw TapError(Where(step) + "the level has no plate " + std::to_string(step.plate) + " (it has " +
                        std::to_string(level.stackPositions.size()) + ")");
@@ -81,7 +75,7 @@ void SimSession::Play(const std::vector<ScriptStep>& steps, std::ostream& out) {
 
 void SimSession::WaitForLobby(const ScriptStep* step) {
     const double deadline = game_->engine().time().unscaledTime() + SimCommand::LOBBY_TIMEOUT;
-    while (!LobbyIsUp()) {
+    while (!GameLookup::LobbyIsUp()) {
         if (game_->engine().time().unscaledTime() >= deadline) {
             const std::string seconds = std::to_string(static_cast<int>(SimCommand::LOBBY_TIMEOUT));
             throw std::runtime_error(
@@ -134,24 +128,9 @@ void SimSession::Run(const ScriptStep& step, std::ostream& out) {
     }
 }
 
-Level& SimSession::CurrentLevel(const ScriptStep& step) const {
-    const GameManager* game = GameManager::instance();
-    const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
-    Level* level = levels != nullptr ? levels->GetCurrentLevel() : nullptr;
-    if (level == nullptr) {
-        throw TapError(Where(step) + "no level is being played");
-    }
-    return *level;
-}
-
 void SimSession::TapLayer(const ScriptStep& step) {
     const StackPosition& plate = PlateOf(CurrentLevel(step), step);
-    const StackLayer* target = nullptr;
-    for (const engine::Ref<StackLayer>& layer : plate.GetStackLayers()) {
-        if (layer && layer->currentStackOrder == step.order) {
-            target = layer.get();
-        }
-    }
+    const StackLayer* target = GameLookup::LayerOf(plate, step.order);
     if (target == nullptr) {
         throw TapError(Where(step) + "plate " + std::to_string(step.plate) + " has no layer of stack order " +
                        std::to_string(step.order) + " (it holds " +

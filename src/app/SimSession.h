@@ -15,7 +15,6 @@
 #include "flow/MainSettings.h"
 
 class GameManager;
-class Level;
 
 namespace engine {
 class Collider;
@@ -61,7 +60,6 @@ class SimSession {
     void TapButton(const std::string& objectName, const ScriptStep* step);
     // Taps the collider where it can be seen; throws TapError when it is missing or cannot be.
     void TapCollider(const engine::Collider* target, const ScriptStep& step, const char* what);
-    Level& CurrentLevel(const ScriptStep& step) const;
     void WriteSnapshot(std::ostream& out);
 
     SimOptions options_;

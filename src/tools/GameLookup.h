@@ -1,0 +1,24 @@
+#pragma once
+
+class Level;
+class StackLayer;
+class StackPosition;
+
+namespace torte {
+
+// What a tool that plays the game looks for in the running main scene.
+class GameLookup final {
+  public:
+    GameLookup() = delete;
+
+    // The lobby is shown and the level it offers has loaded, so the start button starts it.
+    static bool LobbyIsUp();
+    // The level being offered or played, or null.
+    static Level* CurrentLevel();
+    // The plate of this stackPositionID, or null.
+    static StackPosition* PlateOf(const Level& level, int plate);
+    // The layer of this stack order on the plate (1 is the bottom one), or null.
+    static StackLayer* LayerOf(const StackPosition& plate, int order);
+};
+
+}  // namespace torte
