@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "board/CakePalette.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/CylinderCollider.h"
@@ -21,12 +22,6 @@ using engine::MeshBuilder;
 constexpr glm::vec4 PLATE_WHITE{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
-// Sprinkles on a candy layer, in turn round its side.
-constexpr std::array<glm::vec4, 5> CANDY_COLORS{{{1.0f, 0.45f, 0.65f, 1.0f},
-                                                 {1.0f, 0.86f, 0.30f, 1.0f},
-                                                 {0.40f, 0.70f, 1.0f, 1.0f},
-                                                 {0.45f, 0.85f, 0.45f, 1.0f},
-                                                 {1.0f, 1.0f, 1.0f, 1.0f}}};
 constexpr int CANDY_COUNT = 15;
 
 // The plate: a white disc whose top is at 0, with a raised rim.
@@ -49,10 +44,11 @@ MeshBuilder CandiesMesh(float layerHeight) {
     for (int i = 0; i < CANDY_COUNT; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(CANDY_COUNT);
         const float height = layerHeight * (i % 2 == 0 ? 0.35f : 0.6f);
+        const std::size_t sprinkle = static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size();
         candies.Merge(MeshBuilder::Sphere({.radius = 0.065f, .segments = 10, .rings = 6})
                           .Translate({std::sin(angle) * BoardObjectFactory::LAYER_RADIUS, height,
                                       std::cos(angle) * BoardObjectFactory::LAYER_RADIUS})
-                          .SetColor(CANDY_COLORS[static_cast<std::size_t>(i) % CANDY_COLORS.size()]));
+                          .SetColor(CANDY_SPRINKLE_COLORS[sprinkle]));
     }
     return candies;
 }

@@ -1,0 +1,191 @@
+#include "mechanics/OrderCardBuilder.h"
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSettings.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/UiImage.h"
+#include "flow/ScreenKit.h"
+#include "mechanics/CakeStackLayout.h"
+#include "mechanics/LayerPictures.h"
+#include "mechanics/OrderAnimations.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+// Measures in reference units.
+constexpr float SIDE_PADDING = 12.0f;
+constexpr float TOP_PADDING = 22.0f;
+// The progress bar along the bottom, and the room the cake leaves above it.
+constexpr float BAR_HEIGHT = 18.0f;
+constexpr float BAR_BOTTOM = 18.0f;
+constexpr float BAR_SIDE_PADDING = 22.0f;
+constexpr float CAKE_BOTTOM = BAR_BOTTOM + BAR_HEIGHT + 22.0f;
+constexpr float BOARD_HEIGHT = 16.0f;
+constexpr float BADGE_SIZE = 64.0f;
+constexpr float BADGE_INSET = 16.0f;
+constexpr float BADGE_TEXT_SIZE = 40.0f;
+constexpr float MARK_SIZE = 72.0f;
+constexpr float MARK_TICK_SIZE = 42.0f;
+constexpr float MARK_TICK_STROKE = 8.0f;
+
+constexpr glm::vec4 BOARD_SHADE{0.36f, 0.22f, 0.18f, 0.16f};
+constexpr glm::vec4 BAR_TRACK{0.36f, 0.22f, 0.18f, 0.16f};
+constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 SPARK_PINK{1.0f, 0.55f, 0.72f, 1.0f};
+constexpr glm::vec4 SPARK_GOLD{1.0f, 0.88f, 0.45f, 1.0f};
+constexpr int SPARK_COUNT = 16;
+
+// An element spanning the anchors' spread of its parent, grown by `grow` and moved by `offset`.
+GameObject& Spanned(ScreenKit& kit, GameObject& parent, const std::string& name, const glm::vec2& anchorMin,
+                    const glm::vec2& anchorMax, const glm::vec2& grow, const glm::vec2& offset) {
+    GameObject& object = kit.engine().CreateGameObject(name, &parent);
+    RectTransform& rect = RectTransform::Of(object);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta(grow);
+    rect.SetAnchoredPosition(offset);
+    return object;
+}
+
+engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, const glm::vec4& color,
+                          engine::UiImageType type) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.SetSprite(sprite);
+    image.SetType(type);
+    image.SetColor(color);
+    // The panel lies over the top of the board and never keeps a finger from it.
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// Sugar flying out from under the card, in the card's plane.
+engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
+    engine::ParticleSettings settings;
+    settings.duration = 0.05;
+    settings.looping = false;
+    settings.playOnAwake = false;
+    settings.maxParticles = SPARK_COUNT;
+    settings.simulationSpace = engine::SimulationSpace::Local;
+    settings.rateOverTime = 0.0;
+    settings.bursts = {{.time = 0.0, .count = SPARK_COUNT}};
+    settings.shape = {.type = engine::EmitterShapeType::Circle, .radius = 60.0f, .emitFromShell = true};
+    settings.startLifetime = {0.35f, 0.55f};
+    settings.startSpeed = {260.0f, 460.0f};
+    settings.startSize = {16.0f * worldPerUnit, 26.0f * worldPerUnit};
+    settings.startRotation = {0.0f, 360.0f};
+    settings.rotationSpeed = {-240.0f, 240.0f};
+    settings.startColor = {SPARK_PINK, SPARK_GOLD};
+    settings.damping = 4.5f;
+    settings.sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.35f}};
+    settings.colorOverLifetime = {
+        {0.0f, glm::vec4(1.0f)}, {0.6f, glm::vec4(1.0f)}, {1.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}};
+    return settings;
+}
+
+// The layer pictures, bottom slot first in the hierarchy so that each layer is drawn over the one below
+// it; returned top layer first, as the target lists its layers.
+std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObject& body) {
+    GameObject& board = Spanned(kit, body, "CakeBoard", {0.0f, 0.0f}, {1.0f, 0.0f},
+                                {-4.0f * SIDE_PADDING, BOARD_HEIGHT}, {0.0f, CAKE_BOTTOM});
+    AddImage(board, kit.sprites().Pill(BOARD_HEIGHT), BOARD_SHADE, engine::UiImageType::Sliced);
+
+    GameObject& stack = Spanned(kit, body, "Layers", {0.0f, 0.0f}, {1.0f, 1.0f},
+                                {-2.0f * SIDE_PADDING, -(TOP_PADDING + CAKE_BOTTOM)},
+                                {0.0f, (CAKE_BOTTOM - TOP_PADDING) * 0.5f});
+    auto& layout = stack.AddComponent<CakeStackLayout>();
+    layout.SetPictureAspect(LayerPictures::ASPECT);
+    layout.SetStep(LayerPictures::StackStep());
+
+    std::vector<engine::Ref<engine::UiImage>> images(OrderCardBuilder::LAYER_SLOTS);
+    for (int k = OrderCardBuilder::LAYER_SLOTS - 1; k >= 0; --k) {
+        GameObject& slot = kit.engine().CreateGameObject("Layer_" + std::to_string(k), &stack);
+        RectTransform::Of(slot);
+        GameObject& picture = kit.FullElement(slot, "Picture");
+        engine::UiImage& image = AddImage(picture, {}, WHITE, engine::UiImageType::Simple);
+        image.SetPreserveAspect(true);
+        images[static_cast<std::size_t>(k)] = image;
+        slot.SetActive(false);
+    }
+    return images;
+}
+
+void AddProgressBar(ScreenKit& kit, GameObject& body, Order& order) {
+    GameObject& group =
+        Spanned(kit, body, "Progress", {0.0f, 0.0f}, {1.0f, 0.0f}, {-2.0f * BAR_SIDE_PADDING, BAR_HEIGHT},
+                {0.0f, BAR_BOTTOM + BAR_HEIGHT * 0.5f});
+    AddImage(group, kit.sprites().Pill(BAR_HEIGHT), BAR_TRACK, engine::UiImageType::Sliced);
+
+    GameObject& bar = kit.FullElement(group, "Bar");
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetTransition(engine::UiTransition::None);
+    slider.SetInteractable(false);
+    GameObject& fill = kit.FullElement(kit.FullElement(bar, "FillArea"), "Fill");
+    AddImage(fill, kit.sprites().Pill(BAR_HEIGHT), ScreenPalette::MINT, engine::UiImageType::Sliced);
+    slider.SetFillRect(&RectTransform::Of(fill));
+    slider.SetValueWithoutNotify(0.0f);
+    bar.SetActive(false);
+
+    order.orderSliderGroup = group;
+    order.orderSlider = slider;
+}
+
+void AddOrderNumber(ScreenKit& kit, GameObject& body, Order& order) {
+    GameObject& badge =
+        kit.Element(body, "OrderNumber", {0.0f, 1.0f}, {BADGE_INSET, -BADGE_INSET}, {BADGE_SIZE, BADGE_SIZE});
+    AddImage(badge, kit.sprites().Circle(BADGE_SIZE * 0.5f), ScreenPalette::RASPBERRY,
+             engine::UiImageType::Simple);
+    engine::Text& number =
+        kit.AddText(kit.FullElement(badge, "Number"), "1", BADGE_TEXT_SIZE, ScreenPalette::CREAM);
+    badge.SetActive(false);
+    order.orderNumberGroup = badge;
+    order.orderNumberText = number;
+}
+
+GameObject& AddCompletionMark(ScreenKit& kit, GameObject& body) {
+    GameObject& mark = kit.Element(body, "OrderComplete", {1.0f, 1.0f}, {-BADGE_INSET, -BADGE_INSET},
+                                   {MARK_SIZE, MARK_SIZE});
+    AddImage(mark, kit.sprites().Circle(MARK_SIZE * 0.5f), ScreenPalette::MINT, engine::UiImageType::Simple);
+    GameObject& tick =
+        kit.Element(mark, "Tick", {0.5f, 0.5f}, {0.0f, 0.0f}, {MARK_TICK_SIZE, MARK_TICK_SIZE});
+    AddImage(tick, kit.sprites().CheckMark(MARK_TICK_SIZE, MARK_TICK_STROKE), ScreenPalette::CREAM,
+             engine::UiImageType::Simple);
+    // Hidden until the completion animation springs it in.
+    mark.transform().SetLocalScale(glm::vec3(0.0f));
+    return mark;
+}
+
+}  // namespace
+
+OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, int index,
+                                               float worldPerUnit) {
+    GameObject& card = kit.engine().CreateGameObject("Order_" + std::to_string(index), &row);
+    RectTransform::Of(card);
+    auto& order = card.AddComponent<Order>();
+
+    GameObject& body = kit.FullElement(card, "Body");
+    engine::UiImage& face = kit.AddPanel(body, ScreenPalette::CREAM);
+    face.SetRaycastTarget(false);
+    std::vector<engine::Ref<engine::UiImage>> images = AddLayerSlots(kit, body);
+    AddProgressBar(kit, body, order);
+    AddOrderNumber(kit, body, order);
+    GameObject& mark = AddCompletionMark(kit, body);
+    order.orderComplete = mark;
+
+    GameObject& sparks = kit.engine().CreateGameObject("ArriveParticles", &card);
+    // The emitter's circle lies in its XZ plane: turned into the card's plane.
+    sparks.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    order.layerArriveParticles = sparks.AddComponent<engine::ParticleSystem>(
+        ArrivalSparks(worldPerUnit), static_cast<std::uint64_t>(index) + 1);
+
+    auto& animator = card.AddComponent<engine::Animator>();
+    OrderAnimations::AddCardStates(animator, {.body = "Body", .mark = "Body/OrderComplete", .face = face});
+    order.orderAnimator = animator;
+    return {order, OrderGroup{card, std::move(images)}};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mechanics/Order.h"
+#include "mechanics/OrderGroup.h"
+
+class ScreenKit;
+
+namespace engine {
+class GameObject;
+}
+
+// Builds one order card of the orders panel: a cream card with a soft shadow, the target's layer pictures
+// stacked on a little cake board, the progress bar under them, the order-number badge in the top left
+// corner, the completion mark in the top right one, the sugar burst of an arriving layer and the card's
+// animator. The card's size is its row's to set.
+class OrderCardBuilder final {
+  public:
+    // Layer pictures per card: as many layers as a plate holds comfortably.
+    static constexpr int LAYER_SLOTS = 8;
+
+    struct Card {
+        Order& order;
+        OrderGroup group;
+    };
+
+    OrderCardBuilder() = delete;
+
+    // `worldPerUnit` is the size of one canvas unit in the world, for the particles, which the world draws.
+    static Card Build(ScreenKit& kit, engine::GameObject& row, int index, float worldPerUnit);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/UiImage.h"
+
+// The parts of one order card that the panel fills in: its root, and one picture per layer of the target,
+// image k showing entry k of the target's layers (entry 0 is the top layer). Each image sits in a holder of
+// its own that is shown and hidden with it.
+struct OrderGroup {
+    engine::Ref<engine::GameObject> orderWrapper;
+    std::vector<engine::Ref<engine::UiImage>> cakeLayerImages;
+};

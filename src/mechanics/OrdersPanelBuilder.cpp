@@ -1,0 +1,78 @@
+#include "mechanics/OrdersPanelBuilder.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "flow/ScreenKit.h"
+#include "mechanics/LayerPictures.h"
+#include "mechanics/OrderAnimations.h"
+#include "mechanics/OrderCardBuilder.h"
+#include "mechanics/OrderCardRowLayout.h"
+#include "mechanics/OrdersCanvas.h"
+#include "mechanics/OrdersView.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float SIDE_MARGIN = 24.0f;
+constexpr float CARD_SPACING = 14.0f;
+// A few cards keep this width; more share the row.
+constexpr float MAX_CARD_WIDTH = 210.0f;
+
+void FillPictures(OrdersView& view) {
+    LayerPictures pictures;
+    for (int color = 0; color < COLOR_TYPE_COUNT; ++color) {
+        view.cakeLayerSprites.push_back(pictures.Plain(static_cast<ColorType>(color)));
+        view.cakeLayerSpritesMerged.push_back(pictures.Candy(static_cast<ColorType>(color)));
+    }
+}
+
+GameObject& AddCardRow(ScreenKit& kit, GameObject& area, float top) {
+    GameObject& wrapper = kit.engine().CreateGameObject("OrdersWrapper", &area);
+    auto& rect = engine::RectTransform::Of(wrapper);
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * SIDE_MARGIN, OrdersPanelBuilder::CARD_HEIGHT});
+    rect.SetAnchoredPosition({0.0f, -(top + OrdersPanelBuilder::CARD_HEIGHT * 0.5f)});
+    auto& row = wrapper.AddComponent<OrderCardRowLayout>();
+    row.SetSpacing(CARD_SPACING);
+    row.SetMaxCardWidth(MAX_CARD_WIDTH);
+    return wrapper;
+}
+
+}  // namespace
+
+GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, OrdersPanelPlace place) {
+    const bool lobby = place == OrdersPanelPlace::Lobby;
+    GameObject& object = kit.Canvas(parent, lobby ? "CanvasOrdersLobby" : "CanvasOrders", 0);
+    auto& canvas = *object.GetComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetPlaneDistance(PLANE_DISTANCE);
+    canvas.SetWorldCamera(engine::Camera::main());
+    // Fitted to the camera by now: the canvas's scale is the world size of one of its units.
+    const float worldPerUnit = object.transform().lossyScale().x;
+
+    GameObject& wrapper = AddCardRow(kit, kit.SafeArea(object), lobby ? LOBBY_TOP : GAMEPLAY_TOP);
+    auto& view = object.AddComponent<OrdersView>();
+    FillPictures(view);
+    for (int i = 0; i < CARD_COUNT; ++i) {
+        OrderCardBuilder::Card card = OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit);
+        view.orders.emplace_back(card.order);
+        view.orderGroups.push_back(std::move(card.group));
+    }
+    view.ordersWrapper = wrapper;
+    view.ordersCanvas = canvas;
+    if (lobby) {
+        auto& bounce = wrapper.AddComponent<engine::Animator>();
+        OrderAnimations::AddPanelStates(bounce);
+        view.orderAnimator = bounce;
+    }
+    object.AddComponent<OrdersCanvas>().ordersView = view;
+
+    wrapper.SetActive(false);
+    object.SetActive(lobby);
+    return object;
+}
