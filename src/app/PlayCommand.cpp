@@ -72,7 +72,9 @@ void Play(engine::Engine& engine, const PlayOptions& options) {
         engine.SetTargetFrameRate(PlayCommand::TEST_SCENE_FRAME_RATE);
         TestScene::Build(engine, engine.activeScene());
     } else {
-        GameScenes::RegisterGame(engine, TORTE_DATA_DIR);
+        GameScenes::RegisterGame(engine, TORTE_DATA_DIR, [&options](MainSettings& settings) {
+            settings.developerMenu = options.developerMenu;
+        });
         GameScenes::Boot(engine);
     }
     if (options.screenshot) {
@@ -123,6 +125,8 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
     commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
     commandLine.add_flag("--test-scene", options.testScene,
                          "Show the renderer's test scene (a table of cake layers) instead of the game");
+    commandLine.add_flag("--developer", options.developerMenu,
+                         "Show the developer button: reset progress, add coins, change the camera");
 }
 
 int PlayCommand::Run(const PlayOptions& options) {

@@ -21,6 +21,8 @@ struct PlayOptions {
     bool showFrameTime = false;
     // The renderer's own test scene instead of the game.
     bool testScene = false;
+    // The developer button and pop-up on every screen.
+    bool developerMenu = false;
 };
 
 // `torte` with no sub-command: plays the game in a window, or renders a screenshot of it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SimOrdersSnapshot.h"
 #include "board/BoardTypes.h"
 #include "board/ClickChecker.h"
 #include "board/Level.h"
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "flow/CurrencyManager.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -24,9 +26,6 @@ namespace {
 
 using Kestrel::Pattern::UserInterfaceManager;
 using nlohmann::ordered_json;
-
-// The coin balance in the save store.
-constexpr const char* SOFT_AMOUNT_KEY = "soft_amount";
 
 bool IsShown(const engine::Ref<engine::GameObject>& canvas) {
     const engine::GameObject* live = canvas.get();
@@ -214,11 +213,12 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["maximumSteps"] = ValueOr(level, &Level::maximumSteps);
     snapshot["matchingListsCount"] = ValueOr(level, &Level::matchingListsCount);
     snapshot["stackWinAmount"] = ValueOr(level, &Level::stackWinAmount);
+    snapshot["orders"] = SimOrdersSnapshot::Take(screens, level);
     snapshot["stepText"] =
         inPlay != nullptr ? TextOf(inPlay->stepTextView, &StepTextView::stepTextView) : ordered_json(nullptr);
     snapshot["levelText"] = inPlay != nullptr ? TextOf(inPlay->levelTextView, &LevelTextView::levelTextView)
                                               : ordered_json(nullptr);
-    snapshot["coins"] = engine.saves().GetInt(SOFT_AMOUNT_KEY, 0);
+    snapshot["coins"] = engine.saves().GetInt(CurrencyManager::SOFT_AMOUNT_KEY, 0);
     const SoundManager* sound = SoundManager::instance();
     snapshot["soundEnabled"] = sound != nullptr ? ordered_json(sound->soundEnabled) : ordered_json(nullptr);
     snapshot["hapticsEnabled"] = engine.haptics().enabled();

@@ -8,6 +8,7 @@
 #include "framework/Singleton.h"
 
 class LevelTextView;
+class ScoreTextView;
 class StepTextView;
 
 // The in-play screen: the level label, the move counter and the replay button.
@@ -18,7 +19,11 @@ class GameCanvas final : public Kestrel::Pattern::Singleton<GameCanvas> {
     static constexpr const char* FIRST_LEVEL_LABEL = "tutorial";
     static constexpr const char* STEPS_PREFIX = "MOVES ";
 
+    // Not shown: the game keeps no score.
+    engine::Ref<ScoreTextView> scoreTextView;
     engine::Ref<LevelTextView> levelTextView;
+    // The label and the counter together.
+    engine::Ref<engine::GameObject> levelTextGroup;
     engine::Ref<StepTextView> stepTextView;
     engine::Ref<engine::GameObject> replayButton;
 

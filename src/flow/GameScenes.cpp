@@ -17,8 +17,13 @@ void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSett
     scenes.SetDataSceneLoader(std::move(levels));
 }
 
-void GameScenes::RegisterGame(engine::Engine& engine, const std::filesystem::path& dataFolder) {
-    auto settings = std::make_shared<const MainSettings>(MainSettingsFile::Read(dataFolder / "main.json"));
+void GameScenes::RegisterGame(engine::Engine& engine, const std::filesystem::path& dataFolder,
+                              const SettingsOverride& adjust) {
+    MainSettings read = MainSettingsFile::Read(dataFolder / "main.json");
+    if (adjust) {
+        adjust(read);
+    }
+    auto settings = std::make_shared<const MainSettings>(std::move(read));
     auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
     Register(engine, std::move(settings), gameplaySettings,
              LevelFolder(dataFolder / "levels", gameplaySettings));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "board/GameplaySettingsSO.h"
@@ -27,9 +28,14 @@ class GameScenes final {
     static void Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
                          std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                          std::unique_ptr<engine::DataSceneLoader> levels);
-    // The game as it ships: the settings of data/main.json and the level scenes of data/levels, under the
-    // game's data folder. Throws std::runtime_error, with the faulty field named, for bad settings.
-    static void RegisterGame(engine::Engine& engine, const std::filesystem::path& dataFolder);
+    // Changes the command line makes to the settings of data/main.json.
+    using SettingsOverride = std::function<void(MainSettings&)>;
+
+    // The game as it ships: the settings of data/main.json, after `adjust` when given, and the level
+    // scenes of data/levels, under the game's data folder. Throws std::runtime_error, with the faulty field
+    // named, for bad settings.
+    static void RegisterGame(engine::Engine& engine, const std::filesystem::path& dataFolder,
+                             const SettingsOverride& adjust = {});
     // The level scenes kept as NAME.json files in `folder`, read with the board's level reader.
     static std::unique_ptr<engine::DataSceneLoader> LevelFolder(
         const std::filesystem::path& folder, std::shared_ptr<const GameplaySettingsSO> gameplaySettings);

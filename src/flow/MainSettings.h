@@ -23,4 +23,6 @@ struct MainSettings {
     CoinFlightSettings coinFlight;
     // For testing: every main scene loads this level scene (it is added to levelNames when missing).
     std::optional<std::string> specificLevelName;
+    // The developer button and pop-up (`torte --developer`); never read from the settings file.
+    bool developerMenu = false;
 };

@@ -1,24 +1,19 @@
 #include "flow/StartRaceButton.h"
 
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "flow/GameManager.h"
+#include "flow/OwnButton.h"
 #include "flow/UserInterfaceManager.h"
 
 namespace Kestrel::Pattern {
 
 void StartRaceButton::Awake() {
-    if (engine::Button* button = gameObject().GetComponent<engine::Button>()) {
-        button->onClick().AddListener(*this, [this] { ButtonClicked(); });
-    }
+    OwnButton::OnClick(*this, &StartRaceButton::ButtonClicked);
 }
 
 void StartRaceButton::ButtonClicked() {
-    if (engine::Button* button = gameObject().GetComponent<engine::Button>()) {
-        button->SetInteractable(false);
-    }
+    OwnButton::Disable(*this);
     engine().haptics().Play(engine::HapticType::LightImpact);
     if (GameManager* game = GameManager::instance()) {
         game->StartGameplay();

@@ -4,6 +4,7 @@
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "flow/NewWeaponCanvas.h"
 #include "tutorial/ImageFade.h"
 
 namespace Kestrel::Pattern {
@@ -89,6 +90,25 @@ void UserInterfaceManager::UpdateStepsAmount(std::int32_t leftAmount) {
 
 void UserInterfaceManager::SetCanvasState(engine::GameObject& canvas, bool state) {
     canvas.SetActive(state);
+}
+
+void UserInterfaceManager::ShowNewWeaponCanvas(std::int32_t id) {
+    newID = id;
+    Invoke("InvokeUpgrade", UPGRADE_DELAY, &UserInterfaceManager::InvokeUpgrade);
+}
+
+void UserInterfaceManager::InvokeUpgrade() {
+    engine::SaveStore& saves = engine().saves();
+    if (saves.GetInt(WEAPON_CANVAS_SHOWN_ID_KEY, 0) >= newID) {
+        return;
+    }
+    Switch(canvasNewWeapon, true);
+    if (engine::GameObject* popup = canvasNewWeapon.get()) {
+        if (NewWeaponCanvas* reward = popup->GetComponent<NewWeaponCanvas>()) {
+            reward->Initialize(newID);
+        }
+    }
+    saves.SetInt(WEAPON_CANVAS_SHOWN_ID_KEY, newID);
 }
 
 }  // namespace Kestrel::Pattern

@@ -32,6 +32,11 @@ class UserInterfaceManager final : public Singleton<UserInterfaceManager> {
     // The reward number waiting for the reward pop-up.
     std::int32_t newID = 0;
 
+    // The highest reward number whose pop-up has been shown, in the save store.
+    static constexpr const char* WEAPON_CANVAS_SHOWN_ID_KEY = "weapon_canvas_shown_id";
+    // On the game clock, from ShowNewWeaponCanvas to the pop-up.
+    static constexpr double UPGRADE_DELAY = 0.5;
+
     void ShowMenuCanvas();
     // The lobby layout of the in-play screen, the overlay on, the in-play orders off.
     void ShowLobbyCanvas();
@@ -43,6 +48,10 @@ class UserInterfaceManager final : public Singleton<UserInterfaceManager> {
     // Shows the moves left on the in-play screen.
     void UpdateStepsAmount(std::int32_t leftAmount);
     void SetCanvasState(engine::GameObject& canvas, bool state);
+    // Shows the reward pop-up for reward number `id` half a second later, unless it or a higher one has
+    // been shown before.
+    void ShowNewWeaponCanvas(std::int32_t id);
+    void InvokeUpgrade();
 
   private:
     void Start() override;

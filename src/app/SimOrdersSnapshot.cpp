@@ -1,0 +1,78 @@
+#include "app/SimOrdersSnapshot.h"
+
+#include <charconv>
+
+#include "app/SimSnapshot.h"
+#include "board/BoardTypes.h"
+#include "board/Level.h"
+#include "engine/GameObject.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "flow/UserInterfaceManager.h"
+#include "mechanics/OrdersCanvas.h"
+#include "mechanics/OrdersView.h"
+
+namespace torte {
+namespace {
+
+using nlohmann::ordered_json;
+
+bool IsShown(const engine::Ref<engine::GameObject>& object) {
+    const engine::GameObject* live = object.get();
+    return live != nullptr && live->activeInHierarchy();
+}
+
+ordered_json LayersOf(const LevelTarget& target) {
+    ordered_json layers = ordered_json::array();
+    for (std::size_t i = 0; i < target.stackLayerColorType.size(); ++i) {
+        const bool candy = i < target.stackLayerUpgrades.size() &&
+                           target.stackLayerUpgrades[i] == StackLayerUpgrade::Candies;
+        layers.push_back({{"color", EnumName(target.stackLayerColorType[i])}, {"candy", candy}});
+    }
+    return layers;
+}
+
+ordered_json OrderNumberOf(const Order* order) {
+    const engine::Text* text = order != nullptr ? order->orderNumberText.get() : nullptr;
+    if (text == nullptr || !IsShown(order->orderNumberGroup)) {
+        return nullptr;
+    }
+    const std::string& shown = text->text();
+    int number = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), number);
+    return error == std::errc() && end == shown.data() + shown.size() ? ordered_json(number)
+                                                                      : ordered_json(nullptr);
+}
+
+ordered_json SliderOf(const Order* order) {
+    const engine::Slider* slider = order != nullptr ? order->orderSlider.get() : nullptr;
+    return slider != nullptr ? ordered_json(SimSnapshot::Rounded(slider->value())) : ordered_json(nullptr);
+}
+
+const OrdersView* InPlayOrders(const Kestrel::Pattern::UserInterfaceManager* screens) {
+    const engine::GameObject* panel = screens != nullptr ? screens->canvasOrders.get() : nullptr;
+    const OrdersCanvas* canvas = panel != nullptr ? panel->GetComponent<OrdersCanvas>() : nullptr;
+    return canvas != nullptr ? canvas->ordersView.get() : nullptr;
+}
+
+}  // namespace
+
+ordered_json SimOrdersSnapshot::Take(const Kestrel::Pattern::UserInterfaceManager* screens,
+                                     const Level* level) {
+    ordered_json cards = ordered_json::array();
+    const OrdersView* view = InPlayOrders(screens);
+    if (view == nullptr) {
+        return cards;
+    }
+    for (std::size_t card = 0; card < view->currentOrderGroups.size(); ++card) {
+        const Order* order = card < view->currentOrders.size() ? view->currentOrders[card].get() : nullptr;
+        const bool hasTarget = level != nullptr && card < level->levelTargets.size();
+        cards.push_back({{"shown", IsShown(view->currentOrderGroups[card].orderWrapper)},
+                         {"layers", hasTarget ? LayersOf(level->levelTargets[card]) : ordered_json::array()},
+                         {"orderNumber", OrderNumberOf(order)},
+                         {"slider", SliderOf(order)}});
+    }
+    return cards;
+}
+
+}  // namespace torte

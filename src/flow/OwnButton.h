@@ -1,0 +1,29 @@
+#pragma once
+
+#include <concepts>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+// The Button on a component's own object, for the components that handle its clicks.
+class OwnButton final {
+  public:
+    OwnButton() = delete;
+
+    // Calls `handler` on `owner` at every click of the button, for as long as `owner` lives.
+    template <class T>
+    requires std::derived_from<T, engine::Component>
+    static void OnClick(T& owner, void (T::*handler)()) {
+        if (engine::Button* button = owner.gameObject().template GetComponent<engine::Button>()) {
+            button->onClick().AddListener(owner, [&owner, handler] { (owner.*handler)(); });
+        }
+    }
+
+    // Takes no more taps until it is made interactable again.
+    static void Disable(const engine::Component& owner) {
+        if (engine::Button* button = owner.gameObject().GetComponent<engine::Button>()) {
+            button->SetInteractable(false);
+        }
+    }
+};

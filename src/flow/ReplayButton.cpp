@@ -1,0 +1,13 @@
+#include "flow/ReplayButton.h"
+
+#include "engine/Engine.h"
+#include "flow/GameScenes.h"
+#include "flow/OwnButton.h"
+
+void ReplayButton::Awake() {
+    OwnButton::OnClick(*this, &ReplayButton::ReplayButtonClick);
+}
+
+void ReplayButton::ReplayButtonClick() {
+    engine().scenes().LoadScene(GameScenes::FIRST_SCENE_INDEX);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The drawing order of the main scene's canvases: a canvas of a higher order is drawn over, and reached by
+// a finger before, those of lower orders.
+struct ScreenLayers {
+    // The lobby, in-play and result screens, one at a time.
+    static constexpr int SCREEN = 0;
+    // The coin counter, over the screens.
+    static constexpr int OVERLAY = 10;
+    // Pop-ups over whatever is shown.
+    static constexpr int POPUP = 20;
+    // The developer button and pop-up.
+    static constexpr int DEVELOPER = 30;
+    // The fade that hides a change of scenery lies over everything.
+    static constexpr int FADE = 100;
+};
