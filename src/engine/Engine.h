@@ -26,6 +26,7 @@
 #include "engine/TouchInput.h"
 #include "engine/TweenManager.h"
 #include "engine/UiSystem.h"
+#include "engine/WebBrowser.h"
 
 namespace engine {
 
@@ -132,6 +133,8 @@ class Engine {
     AudioDevice* audioDevice() const { return audioDevice_.get(); }
     Haptics& haptics() { return haptics_; }
     void SetHapticDevice(std::shared_ptr<HapticDevice> device);
+    // Shows web pages in the system's browser; the platform gives it the system's opener.
+    WebBrowser& browser() { return browser_; }
 
     // The player's stores. Until the platform opens a folder (the --profile folder or the player's own),
     // the first use opens a fresh temporary one.
@@ -188,6 +191,7 @@ class Engine {
     std::shared_ptr<AudioMixer> audioMixer_ = std::make_shared<AudioMixer>();
     std::unique_ptr<AudioDevice> audioDevice_;
     Haptics haptics_{nullptr};
+    WebBrowser browser_{log_};
     std::unique_ptr<PlayerData> playerData_;
     Screen screen_;
     CameraRegistry cameras_;
