@@ -12,6 +12,12 @@ struct CoinFlightSettings {
     double flyDuration = 1.0;
 };
 
+// The game's pages on the web, opened from the settings pop-up in the player's browser.
+struct WebLinks {
+    std::string privacyPolicy = "https://torte.game/privacy";
+    std::string termsOfService = "https://torte.game/terms";
+};
+
 // The main scene's settings, from data/main.json.
 struct MainSettings {
     // Level scene names in play order: entry 0 is level 1.
@@ -21,6 +27,7 @@ struct MainSettings {
     // The tutorials' master switch.
     bool tutorialStatus = false;
     CoinFlightSettings coinFlight;
+    WebLinks links;
     // For testing: every main scene loads this level scene (it is added to levelNames when missing).
     std::optional<std::string> specificLevelName;
     // The developer button and pop-up (`torte --developer`); never read from the settings file.

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/WebBrowser.h"
+
 namespace {
 
 using nlohmann::json;
@@ -93,11 +95,26 @@ CoinFlightSettings ReadCoinFlight(const json& value, const std::string& path) {
     return flight;
 }
 
+// The text goes to the system's opener, which would as readily start a program or open a local file: only
+// web addresses are taken.
+std::string ReadWebAddress(const json& value, const std::string& path) {
+    if (!value.is_string() || !engine::WebBrowser::IsWebAddress(value.get<std::string>())) {
+        throw SettingsError(path, "must be a web address starting with https:// or http://, without spaces");
+    }
+    return value.get<std::string>();
+}
+
+WebLinks ReadLinks(const json& value, const std::string& path) {
+    RequireObject(value, path, {"privacyPolicy", "termsOfService"});
+    return {.privacyPolicy = ReadWebAddress(value.at("privacyPolicy"), Child(path, "privacyPolicy")),
+            .termsOfService = ReadWebAddress(value.at("termsOfService"), Child(path, "termsOfService"))};
+}
+
 }  // namespace
 
 MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem::path& file) {
     try {
-        RequireObject(document, "", {"levelNames", "waits", "tutorialStatus", "coinFlight"});
+        RequireObject(document, "", {"levelNames", "waits", "tutorialStatus", "coinFlight", "links"});
         MainSettings settings;
         settings.levelNames = ReadLevelNames(document.at("levelNames"), "levelNames");
         const json& waits = RequireObject(document.at("waits"), "waits", {"firstScene"});
@@ -107,6 +124,7 @@ MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem
         }
         settings.tutorialStatus = document.at("tutorialStatus").get<bool>();
         settings.coinFlight = ReadCoinFlight(document.at("coinFlight"), "coinFlight");
+        settings.links = ReadLinks(document.at("links"), "links");
         return settings;
     } catch (const SettingsError& error) {
         throw std::runtime_error(file.string() + ": " + error.what());

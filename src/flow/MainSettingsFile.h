@@ -8,7 +8,8 @@
 
 // Reads data/main.json:
 //   { "levelNames": ["Level_01", ...], "waits": { "firstScene": 1.0 }, "tutorialStatus": false,
-//     "coinFlight": { "coinImages": 5, "flyDuration": 1.0 } }
+//     "coinFlight": { "coinImages": 5, "flyDuration": 1.0 },
+//     "links": { "privacyPolicy": "https://...", "termsOfService": "https://..." } }
 // Every key is required and no other is allowed.
 class MainSettingsFile final {
   public:

@@ -18,7 +18,8 @@ nlohmann::json GoodDocument() {
         "levelNames": ["Level_01", "Level_02"],
         "waits": { "firstScene": 1.5 },
         "tutorialStatus": true,
-        "coinFlight": { "coinImages": 4, "flyDuration": 0.8 }
+        "coinFlight": { "coinImages": 4, "flyDuration": 0.8 },
+        "links": { "privacyPolicy": "https://torte.game/privacy", "termsOfService": "http://torte.game/terms" }
     })");
 }
 
@@ -36,6 +37,8 @@ TEST(MainSettingsFileTest, EveryFieldIsTaken) {
     EXPECT_TRUE(settings.tutorialStatus);
     EXPECT_EQ(settings.coinFlight.coinImages, 4);
     EXPECT_DOUBLE_EQ(settings.coinFlight.flyDuration, 0.8);
+    EXPECT_EQ(settings.links.privacyPolicy, "https://torte.game/privacy");
+    EXPECT_EQ(settings.links.termsOfService, "http://torte.game/terms");
     EXPECT_FALSE(settings.specificLevelName);
 }
 
@@ -58,6 +61,15 @@ TEST(MainSettingsFileTest, BadSettingsAreRefusedWithTheFileTheFieldAndTheFault) 
         {"/coinFlight/coinImages", 101,
          "main.json: coinFlight.coinImages: must be a whole number from 0 to 100"},
         {"/coinFlight/flyDuration", 0.0, "main.json: coinFlight.flyDuration: must be more than 0 seconds"},
+        {"/links/privacyPolicy", "file:///etc/passwd",
+         "main.json: links.privacyPolicy: must be a web address"},
+        {"/links/privacyPolicy", "torte.game/privacy",
+         "main.json: links.privacyPolicy: must be a web address"},
+        {"/links/termsOfService", "https://torte.game/terms of use",
+         "main.json: links.termsOfService: must be a web address"},
+        {"/links/termsOfService", "https://", "main.json: links.termsOfService: must be a web address"},
+        {"/links/termsOfService", 7, "main.json: links.termsOfService: must be a web address"},
+        {"/links/imprint", "https://torte.game/imprint", "main.json: links.imprint: unknown key"},
         {"/extra", true, "main.json: extra: unknown key"},
     };
     for (const auto& bad : cases) {
