@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "flow/SoundManager.h"
 #include "mechanics/CakeComplete.h"
 #include "mechanics/WaveMotion.h"
 
@@ -151,6 +152,9 @@ void StackPosition::TryMerge() {
     engine::Tweens::DelayedCall(*this, MERGE_UPGRADE_DELAY, [this, start] {
         if (StackLayer* bottom = MergingLayerAt(start, 0)) {
             bottom->UpgradeLayer();
+            if (SoundManager* sounds = SoundManager::instance()) {
+                sounds->PlayMergeSound();
+            }
         }
     });
     engine::Tweens::DelayedCall(*this, MERGE_REMOVE_DELAY, [this, start] { RemoveMergedLayers(start); });

@@ -136,12 +136,21 @@ GlobalParticleController& AddWinBurst(Engine& engine) {
 }
 
 void AddSound(Engine& engine) {
+    // The music lies under the game's sounds.
+    constexpr float MUSIC_VOLUME = 0.7f;
     GameObject& object = engine.CreateGameObject("SoundManager");
     auto& sound = object.AddComponent<SoundManager>();
-    sound.musicSource = engine.CreateGameObject("Music", &object).AddComponent<engine::AudioSource>();
+    auto& music = engine.CreateGameObject("Music", &object).AddComponent<engine::AudioSource>();
+    music.clip = GameSounds::MusicLoop();
+    music.loop = true;
+    music.SetVolume(MUSIC_VOLUME);
+    sound.musicSource = music;
     sound.effectsSource = engine.CreateGameObject("Effects", &object).AddComponent<engine::AudioSource>();
+    sound.gameLaunchSound = GameSounds::LaunchJingle();
     sound.winSound = GameSounds::Win();
     sound.loseSound = GameSounds::Lose();
+    sound.mergeSound = GameSounds::Merge();
+    sound.cakeCompleteSound = GameSounds::CakeComplete();
 }
 
 Kestrel::LevelManager& AddLevelManager(Engine& engine, const MainSettings& settings) {
@@ -162,7 +171,7 @@ Kestrel::LevelManager& AddLevelManager(Engine& engine, const MainSettings& setti
 
 ClickChecker& AddClickChecker(Engine& engine) {
     auto& taps = engine.CreateGameObject("ClickChecker").AddComponent<ClickChecker>();
-    taps.popSounds = {GameSounds::Pop(0.9), GameSounds::Pop(1.0), GameSounds::Pop(1.12)};
+    taps.popSounds = GameSounds::Pops();
     // Taps are heard from the start of play on.
     taps.SetEnabled(false);
     return taps;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "flow/SoundManager.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ void CakeComplete::Initialize(std::int32_t stackLayersCount,
     }
     stackPosition.StopWobbling();
     engine().log().Info("Initialize");
+    if (SoundManager* sounds = SoundManager::instance()) {
+        sounds->PlayCakeCompleteSound();
+    }
     stackLayers = &newStackLayers;
     currentStackLayersCount = stackLayersCount;
 
