@@ -1,5 +1,7 @@
 #include "flow/ScreenKit.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -82,20 +84,21 @@ engine::Text& ScreenKit::AddText(GameObject& object, const std::string& text, fl
     return label;
 }
 
-engine::UiImage& ScreenKit::AddPanel(GameObject& object, const glm::vec4& color, bool shadow) {
+engine::UiImage& ScreenKit::AddPanel(GameObject& object, const glm::vec4& color, bool shadow,
+                                     float cornerRadius) {
     if (shadow) {
         GameObject& under = engine_.CreateGameObject("Shadow", &object);
         const float margin = sprites_.ShadowMargin(SHADOW_BLUR);
         Fill(RectTransform::Of(under), glm::vec2(2.0f * margin), {0.0f, -SHADOW_DROP});
         auto& blur = under.AddComponent<engine::UiImage>();
-        blur.SetSprite(sprites_.SoftShadow(CORNER_RADIUS, SHADOW_BLUR));
+        blur.SetSprite(sprites_.SoftShadow(cornerRadius, SHADOW_BLUR));
         blur.SetType(engine::UiImageType::Sliced);
         blur.SetColor(ScreenPalette::SHADOW);
         blur.SetRaycastTarget(false);
     }
     GameObject& face = FullElement(object, "Face");
     auto& image = face.AddComponent<engine::UiImage>();
-    image.SetSprite(sprites_.RoundedRect(CORNER_RADIUS));
+    image.SetSprite(sprites_.RoundedRect(cornerRadius));
     image.SetType(engine::UiImageType::Sliced);
     image.SetColor(color);
     return image;
@@ -112,5 +115,14 @@ GameObject& ScreenKit::Button(GameObject& parent, const std::string& name, const
         AddText(FullElement(object, "Label"), label, std::max(size.y, MIN_BUTTON_HEIGHT) * BUTTON_LABEL_SHARE,
                 ScreenPalette::CREAM);
     }
+    return object;
+}
+
+GameObject& ScreenKit::RoundButton(GameObject& parent, const std::string& name, const glm::vec2& anchor,
+                                   const glm::vec2& offset, float diameter, const glm::vec4& color) {
+    const float side = std::max(diameter, MIN_BUTTON_HEIGHT);
+    GameObject& object = Element(parent, name, anchor, offset, {side, side});
+    engine::UiImage& face = AddPanel(object, color, true, side * 0.5f);
+    object.AddComponent<engine::Button>().SetTargetGraphic(&face);
     return object;
 }

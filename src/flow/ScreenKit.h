@@ -57,13 +57,19 @@ class ScreenKit final {
                           const glm::vec4& color);
     // A rounded panel filling `object`, with a soft shadow under it when `shadow` is set. The panel is drawn
     // by children of `object` ("Shadow", then "Face"), so add it before any other child: later children are
-    // drawn over it. Returns the face, which also stops fingers from reaching what lies behind it.
-    engine::UiImage& AddPanel(engine::GameObject& object, const glm::vec4& color, bool shadow = true);
+    // drawn over it. Returns the face, which also stops fingers from reaching what lies behind it. A corner
+    // radius of half the side of a square object makes a disc.
+    engine::UiImage& AddPanel(engine::GameObject& object, const glm::vec4& color, bool shadow = true,
+                              float cornerRadius = CORNER_RADIUS);
     // A rounded button with a centred label, on an object named `name` (the name tools tap it by). The
     // caller adds the component that handles its click.
     engine::GameObject& Button(engine::GameObject& parent, const std::string& name, const std::string& label,
                                const glm::vec2& anchor, const glm::vec2& offset, const glm::vec2& size,
                                const glm::vec4& color);
+    // A round button of the given diameter (at least MIN_BUTTON_HEIGHT), for an icon the caller adds.
+    engine::GameObject& RoundButton(engine::GameObject& parent, const std::string& name,
+                                    const glm::vec2& anchor, const glm::vec2& offset, float diameter,
+                                    const glm::vec4& color);
 
   private:
     engine::Engine& engine_;
