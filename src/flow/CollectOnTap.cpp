@@ -1,0 +1,37 @@
+#include "flow/CollectOnTap.h"
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "flow/CollectableSoft.h"
+
+void CollectOnTap::OnEnable() {
+    if (!collected_) {
+        fingerTap_ = engine().touch().OnFingerTap(*this, [this](const engine::Finger&) { HandleTap(); });
+    }
+}
+
+void CollectOnTap::OnDisable() {
+    fingerTap_.Cancel();
+}
+
+void CollectOnTap::HandleTap() {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Collider* target = collider.get();
+    if (camera == nullptr || target == nullptr) {
+        return;
+    }
+    const engine::Ray ray = camera->ScreenPointToRay(engine().touch().pointerPosition());
+    engine::RaycastHit hit;
+    if (!engine().physics().Raycast(ray, engine::Physics::UNLIMITED_DISTANCE, hit) ||
+        hit.collider != target) {
+        return;
+    }
+    collected_ = true;
+    fingerTap_.Cancel();
+    target->SetEnabled(false);
+    if (CollectableSoft* coin = collectable.get()) {
+        coin->Collect();
+    }
+}
