@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
+#include "flow/CoinScreensBuilder.h"
 #include "flow/GameCanvas.h"
 #include "flow/LevelTextView.h"
 #include "flow/ScreenKit.h"
@@ -91,6 +92,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root);
     screens.loseCanvas = BuildResult(kit, root, "LoseCanvas", "Out of moves", ScreenPalette::COCOA);
+    screens.canvasPersistant = CoinScreensBuilder::BuildOverlay(kit, root);
     screens.winCanvas = BuildResult(kit, root, "WinCanvas", "Well done!", ScreenPalette::RASPBERRY);
     screens.loadingImageFade = BuildFade(kit, root);
 }
