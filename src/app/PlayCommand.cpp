@@ -10,6 +10,7 @@
 #include "app/TestScene.h"
 #include "engine/Engine.h"
 #include "engine/FontFinder.h"
+#include "engine/PlayerDataFolder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -64,18 +65,28 @@ void UseUiFont(engine::Engine& engine) {
     engine.ui().SetDefaultFont(loaded.font);
 }
 
-void Play(engine::Engine& engine, const PlayOptions& options) {
-    engine::SdlPlatform::Install(engine, options.profile);
+void BootGame(engine::Engine& engine, const PlayOptions& options) {
+    GameScenes::RegisterGame(engine, TORTE_DATA_DIR, [&options](MainSettings& settings) {
+        settings.developerMenu = options.developerMenu;
+    });
+    GameScenes::Boot(engine);
+}
+
+void Play(engine::Engine& engine, const PlayOptions& options,
+          const std::optional<std::filesystem::path>& profile) {
+    engine::SdlPlatform::Install(engine, profile);
     UseUiFont(engine);
+    if (options.screen) {
+        // Played headless to the screen; drawing starts with the picture.
+        BootGame(engine, options);
+        ScreenDrive::DriveTo(engine, *options.screen);
+    }
     engine::SdlRunner runner(engine, RunSettingsFor(options));
     if (options.testScene) {
         engine.SetTargetFrameRate(PlayCommand::TEST_SCENE_FRAME_RATE);
         TestScene::Build(engine, engine.activeScene());
-    } else {
-        GameScenes::RegisterGame(engine, TORTE_DATA_DIR, [&options](MainSettings& settings) {
-            settings.developerMenu = options.developerMenu;
-        });
-        GameScenes::Boot(engine);
+    } else if (!options.screen) {
+        BootGame(engine, options);
     }
     if (options.screenshot) {
         runner.RenderFrames(options.frames).WritePng(*options.screenshot);
@@ -122,6 +133,22 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
     commandLine.add_option("--frames", options.frames, "Frames to render before the screenshot (default 1)")
         ->check(CLI::PositiveNumber)
         ->needs(screenshot);
+    commandLine
+        .add_option_function<std::string>(
+            "--screen", [&options](const std::string& name) { options.screen = ScreenDrive::Parse(name); },
+            "Play the game to this screen before the screenshot, on a fresh player unless --profile is "
+            "given: the lobby once the customer has arrived, the in-play screen after the start tap, the "
+            "win or lose screen after the first level is won or lost with taps, the settings pop-up after "
+            "a tap on its button")
+        ->type_name(ScreenDrive::SCREEN_NAMES)
+        ->needs(screenshot)
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return ScreenDrive::Parse(name)
+                           ? std::string()
+                           : "'" + name + "' is not a screen: " + ScreenDrive::SCREEN_NAMES;
+            },
+            ""));
     commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
     commandLine.add_flag("--test-scene", options.testScene,
                          "Show the renderer's test scene (a table of cake layers) instead of the game");
@@ -131,11 +158,16 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
 
 int PlayCommand::Run(const PlayOptions& options) {
     engine::TerminalLogSink terminal;
+    // Declared before the engine, so that it outlives the stores the engine keeps in it.
+    std::optional<engine::PlayerDataFolder> freshPlayer;
     engine::Engine engine;
     engine.log().AddSink(terminal);
     int exitCode = 0;
     try {
-        Play(engine, options);
+        if (options.screen && !options.profile) {
+            freshPlayer = engine::PlayerDataFolder::CreateTemporary();
+        }
+        Play(engine, options, freshPlayer ? std::optional(freshPlayer->path()) : options.profile);
     } catch (const std::exception& error) {
         engine.log().Error(error.what());
         exitCode = 1;

@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/ScreenDrive.h"
+
 namespace CLI {
 class App;
 }
@@ -21,6 +23,8 @@ struct PlayOptions {
     bool showFrameTime = false;
     // The renderer's own test scene instead of the game.
     bool testScene = false;
+    // The screen the game is played to, on a fresh player, before the screenshot.
+    std::optional<GameScreen> screen;
     // The developer button and pop-up on every screen.
     bool developerMenu = false;
 };
