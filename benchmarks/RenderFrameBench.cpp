@@ -427,6 +427,7 @@ std::optional<CaseResult> RunCase(benchmark::State& state, Scene scene, int laye
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["mesh_draw_calls"] = stats.meshDrawCalls;
     state.counters["mesh_instances"] = stats.meshInstances;
+    state.counters["triangles"] = static_cast<double>(stats.meshTriangles);
     state.counters["shadows"] = stats.shadows;
     state.counters["msaa"] = rig.renderer().msaaSamples();
     return result;

@@ -88,8 +88,8 @@ void GlMeshPass::BindInstances(std::size_t firstInstance) const {
                           reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
 }
 
-int GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
-    int drawCalls = 0;
+MeshPassCounts GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
+    MeshPassCounts counts;
     const Variant* current = nullptr;
     glActiveTexture(GL_TEXTURE0);
     for (const MeshBatch& batch : batches) {
@@ -109,10 +109,12 @@ int GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
         BindInstances(batch.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instanceCount));
-        ++drawCalls;
+        ++counts.drawCalls;
+        counts.triangles +=
+            static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(batch.instanceCount);
     }
     glBindVertexArray(0);
-    return drawCalls;
+    return counts;
 }
 
 }  // namespace engine

@@ -14,6 +14,12 @@ class GlTextureCache;
 struct CameraView;
 struct Lighting;
 
+// What one run of batches drew.
+struct MeshPassCounts {
+    int drawCalls = 0;
+    long long triangles = 0;
+};
+
 // Draws batches of mesh instances with the shader their material's kind asks for: one instanced draw call
 // per batch.
 class GlMeshPass {
@@ -22,8 +28,8 @@ class GlMeshPass {
 
     // Sends one view's instances (all its batches') and sets the camera and light on every shader.
     void Begin(const std::vector<MeshInstance>& instances, const CameraView& view, const Lighting& lighting);
-    // Returns the draw calls made. The GL state (blending, depth writes) is the caller's.
-    int Draw(const std::vector<MeshBatch>& batches);
+    // The GL state (blending, depth writes) is the caller's.
+    MeshPassCounts Draw(const std::vector<MeshBatch>& batches);
 
   private:
     struct Variant {

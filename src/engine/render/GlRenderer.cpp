@@ -230,7 +230,7 @@ void GlRenderer::DrawView(const CameraView& view, RenderStats& stats) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    const int solidCalls = meshPass_->Draw(queue_->opaqueBatches());
+    const MeshPassCounts solid = meshPass_->Draw(queue_->opaqueBatches());
 
     glDepthMask(GL_FALSE);
     BlendStraightAlpha();
@@ -238,7 +238,7 @@ void GlRenderer::DrawView(const CameraView& view, RenderStats& stats) {
     const int shadowCalls = shadowPass_->Draw(queue_->shadows(), view, environment.shadows);
 
     glEnable(GL_CULL_FACE);
-    const int transparentCalls = meshPass_->Draw(queue_->transparentBatches());
+    const MeshPassCounts transparent = meshPass_->Draw(queue_->transparentBatches());
 
     glDisable(GL_CULL_FACE);
     const int particleCalls = particlePass_->Draw(queue_->particles(), view);
@@ -248,8 +248,9 @@ void GlRenderer::DrawView(const CameraView& view, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 
-    stats.meshDrawCalls += solidCalls + transparentCalls;
-    stats.drawCalls += solidCalls + shadowCalls + transparentCalls + particleCalls;
+    stats.meshDrawCalls += solid.drawCalls + transparent.drawCalls;
+    stats.meshTriangles += solid.triangles + transparent.triangles;
+    stats.drawCalls += solid.drawCalls + shadowCalls + transparent.drawCalls + particleCalls;
     stats.meshInstances += static_cast<int>(queue_->instances().size());
     stats.shadows += static_cast<int>(queue_->shadows().size());
     stats.particles += static_cast<int>(queue_->particles().size());

@@ -12,11 +12,17 @@ layout(location = 8) in vec4 aTint;
 
 uniform mat4 uViewProjection;
 uniform vec4 uBaseColor;
+uniform highp vec3 uCameraPosition;
+uniform float uRimPower;
+uniform float uRimStrength;
 
-out highp vec3 vWorldPosition;
+// Towards the eye, not normalised: it is linear across a triangle, so it interpolates exactly.
+out highp vec3 vToEye;
 out mediump vec3 vNormal;
 out mediump vec2 vUv;
 out mediump vec4 vColor;
+// The rim light changes slowly over a surface, so it is worked out per vertex.
+out mediump float vRim;
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -25,7 +31,14 @@ void main() {
     mat3 linear = mat3(aModel);
     vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
-    vWorldPosition = world.xyz;
+    vToEye = uCameraPosition - world.xyz;
+#ifdef UNLIT
+    vRim = 0.0;
+#else
+    // Rounding can take the dot a hair past 1, and pow of a negative number is undefined.
+    float facing = dot(normalize(vNormal), normalize(vToEye));
+    vRim = pow(clamp(1.0 - facing, 0.0, 1.0), uRimPower) * uRimStrength;
+#endif
     vUv = aUv;
     vColor = aColor * aTint * uBaseColor;
     gl_Position = uViewProjection * world;
@@ -35,13 +48,13 @@ void main() {
 const char* const MESH_FRAGMENT = R"(
 precision mediump float;
 
-in highp vec3 vWorldPosition;
+in highp vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vRim;
 
 uniform sampler2D uTexture;
-uniform highp vec3 uCameraPosition;
 // Towards the key light, unit length.
 uniform vec3 uToLight;
 // The key light's colour times its intensity.
@@ -49,12 +62,21 @@ uniform vec3 uKeyColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uRimColor;
-uniform float uRimPower;
 uniform float uSpecularStrength;
 uniform float uShininess;
-uniform float uRimStrength;
 
 out vec4 outColor;
+
+// x to the power n without pow, which is slow per pixel on some GPUs: (1 - n (1 - x) / 16) to the 16th,
+// four squarings. Near the peak of a highlight, where it shows, it stays within a few hundredths of the
+// true power for shininess 8 and up.
+float Highlight(float x, float n) {
+    float h = max(1.0 - n * (1.0 - x) * (1.0 / 16.0), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    return h * h;
+}
 
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
@@ -62,14 +84,13 @@ void main() {
     vec3 color = albedo.rgb;
 #else
     vec3 normal = normalize(vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 toEye = normalize(vToEye);
     float diffuse = max(dot(normal, uToLight), 0.0);
     vec3 halfway = normalize(uToLight + toEye);
-    float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), uShininess) * uSpecularStrength : 0.0;
+    float closeness = max(dot(normal, halfway), 0.0);
+    float specular = diffuse > 0.0 ? Highlight(closeness, uShininess) * uSpecularStrength : 0.0;
     vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
-    // Rounding can take the dot a hair past 1, and pow of a negative number is undefined.
-    float rim = pow(clamp(1.0 - dot(normal, toEye), 0.0, 1.0), uRimPower) * uRimStrength;
-    vec3 color = albedo.rgb * (ambient + uKeyColor * diffuse) + uKeyColor * specular + uRimColor * rim;
+    vec3 color = albedo.rgb * (ambient + uKeyColor * diffuse) + uKeyColor * specular + uRimColor * vRim;
 #endif
 #ifdef TRANSPARENT
     outColor = vec4(color, albedo.a);

@@ -18,6 +18,8 @@ struct RenderStats {
     int meshDrawCalls = 0;
     int cameras = 0;
     int meshInstances = 0;
+    // Triangles of every mesh instance drawn.
+    long long meshTriangles = 0;
     int shadows = 0;
     int particles = 0;
 };
