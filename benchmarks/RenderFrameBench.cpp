@@ -205,11 +205,12 @@ class CandyBox {
         const auto add = [this](const char* name, const MeshBuilder& shape) {
             looks_.push_back({shape.BuildShared(), NewMaterial(name, glm::vec4(1.0f), 0.8f, 64.0f)});
         };
-        add("Candy ball", MeshBuilder::Sphere({.radius = 0.05f, .segments = 12, .rings = 8}));
+        add("Candy ball", MeshBuilder::Sphere({.radius = 0.05f, .segments = 10, .rings = 6}));
         add("Candy ring",
             MeshBuilder::Torus(
-                {.majorRadius = 0.045f, .minorRadius = 0.018f, .segments = 16, .tubeSegments = 8}));
-        add("Sugar cube", MeshBuilder::RoundedBox({.size = {0.08f, 0.08f, 0.08f}, .cornerRadius = 0.015f}));
+                {.majorRadius = 0.045f, .minorRadius = 0.018f, .segments = 12, .tubeSegments = 6}));
+        add("Sugar cube", MeshBuilder::RoundedBox(
+                              {.size = {0.08f, 0.08f, 0.08f}, .cornerRadius = 0.015f, .cornerSegments = 2}));
         add("Sprinkle", MeshBuilder::Capsule({.radius = 0.015f, .height = 0.1f, .segments = 8, .capRings = 3})
                             .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, 90.0f)));
     }

@@ -17,8 +17,14 @@ namespace {
 using engine::Lathe;
 using engine::MeshBuilder;
 
-constexpr int ROUND_SEGMENTS = 64;
+// Enough for a round outline to stay within a third of a pixel of a circle at the size a phone shows a layer
+// or a plate; more only makes smaller triangles, which a rasteriser pays for at every edge.
+constexpr int ROUND_SEGMENTS = 40;
+constexpr int BEVEL_SEGMENTS = 3;
 constexpr int TABLE_SEGMENTS = 128;
+// A drip is a few pixels wide.
+constexpr int DRIP_SEGMENTS = 6;
+constexpr int DRIP_RINGS = 4;
 
 constexpr float BODY_HEIGHT = 0.24f;
 constexpr float BODY_BEVEL = 0.03f;
@@ -71,33 +77,37 @@ std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, R
 }  // namespace
 
 std::shared_ptr<engine::Mesh> CakeShapes::LayerBody() {
-    return MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
-                                  .height = BODY_HEIGHT,
-                                  .bevelRadius = BODY_BEVEL,
-                                  .segments = ROUND_SEGMENTS})
-        .Translate({0.0f, BODY_HEIGHT * 0.5f, 0.0f})
-        .BuildShared();
+    // The icing sits over the top, so the sponge has no flat top to draw: its profile starts at the inner
+    // edge of the top rim, which the icing also hides.
+    std::vector<Lathe::Point> profile;
+    Lathe::AddArc(profile, {LAYER_RADIUS - BODY_BEVEL, BODY_HEIGHT - BODY_BEVEL}, BODY_BEVEL, 90.0f, 0.0f,
+                  BEVEL_SEGMENTS);
+    Lathe::AddArc(profile, {LAYER_RADIUS - BODY_BEVEL, BODY_BEVEL}, BODY_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
+    profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
+    return Lathe::Revolve(profile, ROUND_SEGMENTS).BuildShared();
 }
 
 std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
-    const float capCenter = LAYER_HEIGHT - ICING_THICKNESS * 0.5f;
-    MeshBuilder icing = MeshBuilder::Cylinder({.radius = ICING_RADIUS,
-                                               .height = ICING_THICKNESS,
-                                               .bevelRadius = ICING_BEVEL,
-                                               .segments = ROUND_SEGMENTS})
-                            .Translate({0.0f, capCenter, 0.0f});
+    // A rounded cap with no flat bottom, which would lie inside the sponge.
+    const float capTop = LAYER_HEIGHT;
     const float capBottom = LAYER_HEIGHT - ICING_THICKNESS;
+    const float rimCenter = ICING_RADIUS - ICING_BEVEL;
+    std::vector<Lathe::Point> profile{{{0.0f, capTop}, {0.0f, 1.0f}}};
+    Lathe::AddArc(profile, {rimCenter, capTop - ICING_BEVEL}, ICING_BEVEL, 90.0f, 0.0f, BEVEL_SEGMENTS);
+    Lathe::AddArc(profile, {rimCenter, capBottom + ICING_BEVEL}, ICING_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
+    MeshBuilder icing = Lathe::Revolve(profile, ROUND_SEGMENTS);
     const float step = 2.0f * glm::pi<float>() / static_cast<float>(DRIP_LENGTHS.size());
     for (std::size_t i = 0; i < DRIP_LENGTHS.size(); ++i) {
         // A little off the even spacing, so the drips do not look stamped.
         const float angle = step * (static_cast<float>(i) + 0.3f * std::sin(static_cast<float>(i) * 2.7f));
         const float length = DRIP_LENGTHS[i];
         const glm::vec3 outward(std::cos(angle), 0.0f, -std::sin(angle));
-        icing.Merge(MeshBuilder::Sphere({.radius = DRIP_RADIUS, .segments = 12, .rings = 8})
-                        .Scale({0.45f, length, 1.0f})
-                        .Rotate(glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)))
-                        .Translate(outward * LAYER_RADIUS +
-                                   glm::vec3(0.0f, capBottom + 0.015f - DRIP_RADIUS * length * 0.5f, 0.0f)));
+        icing.Merge(
+            MeshBuilder::Sphere({.radius = DRIP_RADIUS, .segments = DRIP_SEGMENTS, .rings = DRIP_RINGS})
+                .Scale({0.45f, length, 1.0f})
+                .Rotate(glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)))
+                .Translate(outward * LAYER_RADIUS +
+                           glm::vec3(0.0f, capBottom + 0.015f - DRIP_RADIUS * length * 0.5f, 0.0f)));
     }
     return icing.BuildShared();
 }
