@@ -39,16 +39,23 @@ void SplineFollower::Update() {
         return;
     }
     const float step = std::max(followSpeed, 0.0f) * static_cast<float>(engine().time().deltaTime());
+    const float before = distance_;
     distance_ += direction == Direction::Forward ? step : -step;
     if (path->spline().closed()) {
         distance_ = std::fmod(distance_, length_);
         if (distance_ < 0.0f) {
             distance_ += length_;
         }
-    } else {
-        distance_ = std::clamp(distance_, 0.0f, length_);
+        Place();
+        return;
     }
+    const float end = direction == Direction::Forward ? length_ : 0.0f;
+    const bool wasAtEnd = before == end;
+    distance_ = std::clamp(distance_, 0.0f, length_);
     Place();
+    if (distance_ == end && !wasAtEnd) {
+        onEndReached_.Invoke();
+    }
 }
 
 float SplineFollower::PathLength() const {

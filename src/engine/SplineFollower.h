@@ -3,12 +3,16 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SplineComponent.h"
+#include "engine/UiEvent.h"
 
 namespace engine {
 
 // Moves its object along a spline path at a constant speed, every Update on game time: round and round a
 // closed path, to the end of an open one. The object's world position is set on the path; with
 // faceDirection it also turns to look the way it travels.
+//
+// On an open path, onEndReached is raised in the Update that brings the object to the end it travels towards
+// (the start when going backward); it is raised again only after the object has left that end.
 class SplineFollower final : public Component {
   public:
     enum class Direction { Forward, Backward };
@@ -34,6 +38,8 @@ class SplineFollower final : public Component {
     // object on it.
     void Rebuild();
 
+    UiEvent<>& onEndReached() { return onEndReached_; }
+
   private:
     void Update() override;
 
@@ -43,6 +49,7 @@ class SplineFollower final : public Component {
     Ref<SplineComponent> spline_;
     float distance_ = 0.0f;
     float length_ = 0.0f;
+    UiEvent<> onEndReached_;
 };
 
 }  // namespace engine

@@ -63,6 +63,26 @@ TEST_F(SplineFollowerTest, StopsAtTheEndOfAnOpenPathAndStandsStillWhenNotFollowi
     EXPECT_EQ(follower.transform().position(), held);
 }
 
+TEST_F(SplineFollowerTest, TellsOnceWhenItArrivesAtTheEndOfAnOpenPathEitherWay) {
+    SplineComponent& path = Square(false);
+    const float length = path.spline().Length();
+    for (const auto direction : {SplineFollower::Direction::Forward, SplineFollower::Direction::Backward}) {
+        SplineFollower& follower = Follower(path, direction, length / 2.0f);
+        int arrivals = 0;
+        follower.onEndReached().AddListener(follower, [&arrivals] { ++arrivals; });
+        runner.Advance(1.9);
+        EXPECT_EQ(arrivals, 0) << "still on the way";
+        runner.Advance(0.2);
+        EXPECT_EQ(arrivals, 1);
+        runner.Advance(1.0);
+        EXPECT_EQ(arrivals, 1) << "standing at the end is no new arrival";
+
+        follower.SetPercent(0.5f);
+        runner.Advance(1.1);
+        EXPECT_EQ(arrivals, 2) << "sent back along the way, it arrives again";
+    }
+}
+
 TEST_F(SplineFollowerTest, RebuildKeepsTheShareOfTheWayOnAReshapedPath) {
     SplineComponent& path = Square(true);
     SplineFollower& follower = Follower(path, SplineFollower::Direction::Forward, 1.0f);
