@@ -24,7 +24,9 @@ namespace {
 using engine::GameObject;
 
 constexpr glm::vec2 COUNTER_SIZE{330.0f, 112.0f};
-constexpr float COUNTER_MARGIN = 36.0f;
+constexpr float COUNTER_SIDE_MARGIN = 36.0f;
+// Level with the settings button in the opposite corner.
+constexpr float COUNTER_CENTRE_FROM_TOP = 110.0f;
 // The icon stands a little proud of the pill's left end.
 constexpr float ICON_DIAMETER = 132.0f;
 constexpr float ICON_OVERHANG = 18.0f;
@@ -41,8 +43,9 @@ engine::UiImage& AddCoinImage(ScreenKit& kit, GameObject& object, float diameter
 }
 
 MonitorSoft& BuildCounter(ScreenKit& kit, GameObject& area, PersistantCanvas& overlay) {
-    GameObject& pill = kit.Element(area, CoinScreensBuilder::COUNTER_NAME, {1.0f, 1.0f},
-                                   -(COUNTER_SIZE * 0.5f + COUNTER_MARGIN), COUNTER_SIZE);
+    GameObject& pill =
+        kit.Element(area, CoinScreensBuilder::COUNTER_NAME, {1.0f, 1.0f},
+                    {-(COUNTER_SIZE.x * 0.5f + COUNTER_SIDE_MARGIN), -COUNTER_CENTRE_FROM_TOP}, COUNTER_SIZE);
     kit.AddPanel(pill, ScreenPalette::CREAM, true, COUNTER_SIZE.y * 0.5f);
 
     const float iconLeft = -ICON_OVERHANG;
