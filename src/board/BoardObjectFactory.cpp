@@ -23,6 +23,10 @@ constexpr glm::vec4 PLATE_WHITE{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
 constexpr int CANDY_COUNT = 15;
+// Round enough that outlines stay within a fraction of a pixel of a circle at the size a phone shows them.
+constexpr int PLATE_SEGMENTS = 48;
+constexpr int LAYER_SEGMENTS = 40;
+constexpr int LAYER_BEVEL_SEGMENTS = 3;
 
 // The plate: a white disc whose top is at 0, with a raised rim.
 MeshBuilder PlateMesh() {
@@ -30,11 +34,11 @@ MeshBuilder PlateMesh() {
     return MeshBuilder::Cylinder({.radius = BoardObjectFactory::PLATE_RADIUS,
                                   .height = BoardObjectFactory::PLATE_THICKNESS,
                                   .bevelRadius = BEVEL,
-                                  .segments = 64})
+                                  .segments = PLATE_SEGMENTS})
         .Translate({0.0f, -BoardObjectFactory::PLATE_THICKNESS * 0.5f, 0.0f})
         .Merge(MeshBuilder::Torus({.majorRadius = BoardObjectFactory::PLATE_RADIUS - BEVEL,
                                    .minorRadius = BEVEL,
-                                   .segments = 64,
+                                   .segments = PLATE_SEGMENTS,
                                    .tubeSegments = 8}));
 }
 
@@ -69,14 +73,16 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     layerBody_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
                                          .height = height - icingHeight * 0.5f,
                                          .bevelRadius = 0.06f,
-                                         .segments = 48})
+                                         .segments = LAYER_SEGMENTS,
+                                         .bevelSegments = LAYER_BEVEL_SEGMENTS})
                       .Translate({0.0f, (height - icingHeight * 0.5f) * 0.5f, 0.0f})
                       .BuildShared(),
                   unset};
     layerIcing_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS + 0.02f,
                                           .height = icingHeight,
                                           .bevelRadius = icingHeight * 0.45f,
-                                          .segments = 48})
+                                          .segments = LAYER_SEGMENTS,
+                                          .bevelSegments = LAYER_BEVEL_SEGMENTS})
                        .Translate({0.0f, height - icingHeight * 0.5f, 0.0f})
                        .BuildShared(),
                    unset};
