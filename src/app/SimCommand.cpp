@@ -77,6 +77,10 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
         ->type_name("S")
         ->check(CLI::NonNegativeNumber);
     sim->add_option_function<std::string>(
+           "--settings", [&options](const std::string& file) { options.settingsFile = file; },
+           "The main scene's settings (level list, waits, coin flight) from this file instead of the game's")
+        ->type_name("FILE");
+    sim->add_option_function<std::string>(
            "--profile", [&options](const std::string& folder) { options.profile = folder; },
            "Keep the player's data in this folder instead of a fresh temporary one")
         ->type_name("DIR");
@@ -85,15 +89,16 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
 
 int SimCommand::Run(const SimOptions& options, const std::filesystem::path& dataFolder) {
     std::vector<ScriptStep> steps;
+    MainSettings settings;
     try {
         CheckLevelFile(options.levelFile);
         steps = ReadScript(options.script);
+        settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_BAD_INPUT;
     }
     try {
-        MainSettings settings = MainSettingsFile::Read(dataFolder / "main.json");
         settings.tutorialStatus = options.tutorials;
         settings.specificLevelName = SimLevelSource::SceneNameOf(options.levelFile);
         SimSession session(options, std::move(settings), dataFolder);

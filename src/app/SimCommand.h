@@ -20,16 +20,19 @@ struct SimOptions {
     std::uint64_t seed = 1;
     double settle = 6.0;
     std::optional<std::filesystem::path> profile;
+    // The main scene's settings instead of the game's data/main.json.
+    std::optional<std::filesystem::path> settingsFile;
 };
 
 // `torte sim LEVEL_FILE`: plays one level headless through the real game, in simulated time, and prints the
-// final snapshot (and one for every `snapshot` command) as a JSON line on standard output.
+// final snapshot (and one for every `snapshot` command) as a JSON line on standard output. Every level of the
+// run, whatever its number, is played on LEVEL_FILE.
 class SimCommand final {
   public:
     static constexpr int EXIT_OK = 0;
     // The game could not run to the end of the script (e.g. the lobby never came up).
     static constexpr int EXIT_FAILED = 1;
-    // The level file or the script is bad.
+    // The level file, the script or the settings file is bad.
     static constexpr int EXIT_BAD_INPUT = 2;
     // A tap's target does not exist or cannot be seen from the camera.
     static constexpr int EXIT_TAP_FAILED = 3;
