@@ -13,7 +13,9 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "flow/SoundManager.h"
+#include "flow/UserInterfaceManager.h"
 #include "mechanics/CakeComplete.h"
+#include "mechanics/Order.h"
 #include "mechanics/WaveMotion.h"
 
 namespace {
@@ -351,13 +353,18 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
         return NO_CAKE;
     }
     _isStackCompleteAvailable = false;
+    Kestrel::Pattern::UserInterfaceManager* screens = Kestrel::Pattern::UserInterfaceManager::instance();
+    const engine::Ref<Order> order = screens != nullptr ? screens->GetOrder(levelTarget.targetID) : nullptr;
     if (engine::Collider* collider = stackPositionCollider.get()) {
         collider->SetEnabled(false);
     }
     for (const engine::Ref<StackLayer>& layer : stackLayers) {
         layer->DisableCollider();
     }
-    StartCoroutine(AnimateIcingRoutine());
+    StartCoroutine(AnimateIcingRoutine(order));
+    if (screens != nullptr) {
+        StartCoroutine(screens->UpdateCompletedCakeUI(levelTarget.targetID));
+    }
     return stackPositionID;
 }
 
@@ -392,7 +399,7 @@ std::vector<KeyPair> StackPosition::GetKeyPairs() const {
     return pairs;
 }
 
-engine::Routine StackPosition::AnimateIcingRoutine() {
+engine::Routine StackPosition::AnimateIcingRoutine(engine::Ref<Order> order) {
     StopWobbling();
     for (auto layer = stackLayers.rbegin(); layer != stackLayers.rend(); ++layer) {
         if (StackLayer* live = layer->get()) {
@@ -409,6 +416,9 @@ engine::Routine StackPosition::AnimateIcingRoutine() {
         }
     }
     WaveStack();
+    if (Order* card = order.get()) {
+        card->FillSlider();
+    }
     Level* current = level.get();
     const bool isLastCake = current != nullptr && current->IsLastCake();
     engine::Tweens::DelayedCall(*this, HAND_OVER_DELAY, [this, isLastCake] { HandOverCake(isLastCake); });

@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 
 class Level;
+class Order;
 class StackLayer;
 class WaveMotion;
 
@@ -139,17 +140,17 @@ class StackPosition final : public engine::Component {
     // Tests the plate against one target. When the plate holds exactly the target's layers (bottom up, the
     // target's list read from its end), each with the upgrade asked for, and in an Ordered level the target
     // is the next one due (its targetID equals completedCakesAmount), the cake is finished: the plate stops
-    // completing until it is cleared, its colliders go off, the icing routine starts and the plate's
-    // stackPositionID is returned. Otherwise NO_CAKE, with nothing changed. A target without layers matches
-    // no plate.
+    // completing until it is cleared, its colliders go off, the icing routine starts with the target's order
+    // card, the screen manager's order update starts on the plate and the plate's stackPositionID is
+    // returned. Otherwise NO_CAKE, with nothing changed. A target without layers matches no plate.
     std::int32_t CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
                                       std::int32_t completedCakesAmount);
     // The keys on the plate, top layer first.
     std::vector<KeyPair> GetKeyPairs() const;
     // The finishing of a completed cake, from the moment of the check: the layers are marked finished at
-    // once; at ICING_WAVE_DELAY a wave runs up the stack, and HAND_OVER_DELAY after that the finished-cake
-    // object takes the cake over.
-    engine::Routine AnimateIcingRoutine();
+    // once; at ICING_WAVE_DELAY a wave runs up the stack and the order card (when there is one) starts to
+    // fill, and HAND_OVER_DELAY after that the finished-cake object takes the cake over.
+    engine::Routine AnimateIcingRoutine(engine::Ref<Order> order);
 
     static LayerRun FindFirstThreeConsecutiveNumbers(const std::vector<engine::Ref<StackLayer>>& numbers);
 

@@ -1,10 +1,13 @@
 #include "flow/UserInterfaceManager.h"
 
+#include "board/Level.h"
+#include "board/LevelSettings.h"
 #include "engine/Engine.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/NewWeaponCanvas.h"
+#include "mechanics/OrdersCanvas.h"
 #include "tutorial/ImageFade.h"
 
 namespace Kestrel::Pattern {
@@ -19,6 +22,29 @@ void Switch(const engine::Ref<engine::GameObject>& canvas, bool active) {
 GameCanvas* GameCanvasOf(const engine::Ref<engine::GameObject>& canvas) {
     engine::GameObject* live = canvas.get();
     return live != nullptr ? live->GetComponent<GameCanvas>() : nullptr;
+}
+
+OrdersCanvas* OrdersCanvasOf(const engine::Ref<engine::GameObject>& panel) {
+    engine::GameObject* live = panel.get();
+    return live != nullptr ? live->GetComponent<OrdersCanvas>() : nullptr;
+}
+
+// The definition of the level being played: the levelSO of the LevelSettings on the current level's object.
+const LevelSO* CurrentLevelSO() {
+    const GameManager* game = GameManager::instance();
+    const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
+    const Level* level = levels != nullptr ? levels->GetCurrentLevel() : nullptr;
+    const auto* settings = level != nullptr ? level->gameObject().GetComponent<LevelSettings>() : nullptr;
+    return settings != nullptr ? settings->GetLevelSO().get() : nullptr;
+}
+
+// Fills an orders panel from the current level's definition; skipped without a panel or a level.
+void InitializeOrders(const engine::Ref<engine::GameObject>& panel) {
+    OrdersCanvas* orders = OrdersCanvasOf(panel);
+    const LevelSO* definition = CurrentLevelSO();
+    if (orders != nullptr && definition != nullptr) {
+        orders->Initialize(*definition);
+    }
 }
 
 }  // namespace
@@ -57,6 +83,30 @@ void UserInterfaceManager::ShowGameplayCanvas() {
         }
         inPlay->EnableGameplayItems();
     }
+    InitializeOrders(canvasOrders);
+}
+
+void UserInterfaceManager::ShowLobbyOrdersCanvas() {
+    InitializeOrders(canvasOrdersLobby);
+}
+
+engine::Routine UserInterfaceManager::UpdateCompletedCakeUI(std::int32_t ID) {
+    // Runs on the plate: after the wait it touches only the panel noted here, which may be gone by then.
+    const engine::Ref<engine::GameObject> panel = canvasOrders;
+    co_await engine::WaitForSeconds{COMPLETED_CAKE_UI_DELAY};
+    if (OrdersCanvas* orders = OrdersCanvasOf(panel)) {
+        orders->OrderCompleted(ID);
+    }
+}
+
+glm::vec3 UserInterfaceManager::GetOrderUIPosition(std::int32_t ID) {
+    OrdersCanvas* orders = OrdersCanvasOf(canvasOrders);
+    return orders != nullptr ? orders->GetOrderUIPosition(ID) : glm::vec3(0.0f);
+}
+
+Order* UserInterfaceManager::GetOrder(std::int32_t levelTargetTargetID) {
+    OrdersCanvas* orders = OrdersCanvasOf(canvasOrders);
+    return orders != nullptr ? orders->GetOrder(levelTargetTargetID) : nullptr;
 }
 
 void UserInterfaceManager::LoadingFade() {

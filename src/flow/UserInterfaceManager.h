@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "framework/Singleton.h"
 
 class ImageFade;
+class Order;
 
 namespace Kestrel::Pattern {
 
@@ -45,6 +49,17 @@ class UserInterfaceManager final : public Singleton<UserInterfaceManager> {
     void LoadingFade();
     void ShowLoseCanvas();
     void ShowWinCanvas();
+    // Fills the lobby's orders preview from the current level's definition; it does not switch the canvas.
+    void ShowLobbyOrdersCanvas();
+    // Started on the plate of a finished cake: COMPLETED_CAKE_UI_DELAY later (game clock) the in-play orders
+    // panel marks the target's order done.
+    engine::Routine UpdateCompletedCakeUI(std::int32_t ID);
+    static constexpr double COMPLETED_CAKE_UI_DELAY = 1.0;
+    // The in-play orders panel's world point under a target's card, and the card itself (null without one).
+    glm::vec3 GetOrderUIPosition(std::int32_t ID);
+    Order* GetOrder(std::int32_t levelTargetTargetID);
+    // Shows the settings pop-up and opens it.
+    void OpenSettingsCanvas();
     // Shows the moves left on the in-play screen.
     void UpdateStepsAmount(std::int32_t leftAmount);
     void SetCanvasState(engine::GameObject& canvas, bool state);

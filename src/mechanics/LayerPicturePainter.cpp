@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -67,18 +70,45 @@ float SideLight(float across) {
     return std::max(0.0f, glm::dot(normal, SIDE_LIGHT));
 }
 
+// What every pixel of one column of the picture shares.
+struct Column {
+    float x;
+    float light;
+    float highlight;
+    // Where the icing on the side ends, and the factor that turns a height above it into a distance from
+    // the edge, so that the steep sides of the drips stay smooth.
+    float icingBottom;
+    float icingSlopeFactor;
+};
+
+struct SprinkleDot {
+    glm::vec2 centre;
+    glm::vec2 radii;
+    glm::vec3 tint;
+};
+
 class LayerShading {
   public:
     LayerShading(const LayerPicturePainter& painter, const CakeColors& colors, bool candy)
-        : painter_(painter),
-          shape_(painter.shape()),
+        : shape_(painter.shape()),
           body_(colors.body),
           icing_(colors.icing),
           outline_(glm::vec3(colors.body) * 0.55f),
-          candy_(candy),
-          spongeHeight_(shape_.topY - shape_.bottomY) {}
+          spongeHeight_(shape_.topY - shape_.bottomY) {
+        if (candy) {
+            AddSprinkles(painter);
+        }
+    }
 
-    engine::Color32 At(const glm::vec2& p) const {
+    Column ColumnAt(float x) const {
+        const float light = SideLight(x / shape_.halfWidth);
+        const float slope = IcingBottom(x + 0.5f) - IcingBottom(x - 0.5f);
+        return {x, light, 0.12f * std::pow(light, 24.0f), IcingBottom(x),
+                1.0f / std::sqrt(1.0f + slope * slope)};
+    }
+
+    engine::Color32 At(const Column& column, float y) const {
+        const glm::vec2 p(column.x, y);
         const glm::vec2 radii(shape_.halfWidth, shape_.rimHalfHeight);
         const float top = EllipseDistance(p, {0.0f, shape_.topY}, radii);
         const float bottom = EllipseDistance(p, {0.0f, shape_.bottomY}, radii);
@@ -90,30 +120,42 @@ class LayerShading {
         if (coverage <= 0.0f) {
             return {};
         }
-        glm::vec3 color = Side(p);
+        glm::vec3 color = Side(column, y);
         color = Over(color, TopFace(p), EdgeCoverage(top));
         // A thin line where the top face meets the side marks the rim.
         color = Over(color, glm::vec3(icing_) * 0.82f, 0.6f * (1.0f - std::abs(top) / 1.5f));
-        if (candy_) {
-            color = Sprinkles(p, color);
-        }
+        color = Sprinkles(p, color);
         const float fill = EdgeCoverage(outside + OUTLINE_PIXELS);
         color = Over(outline_, color, fill / coverage);
         return engine::Color32::FromColor(glm::vec4(color, coverage));
     }
 
   private:
-    glm::vec3 Side(const glm::vec2& p) const {
-        const float across = p.x / shape_.halfWidth;
-        const float light = SideLight(across);
-        const float highlight = 0.12f * std::pow(light, 24.0f);
+    void AddSprinkles(const LayerPicturePainter& painter) {
+        const float radius = SPRINKLE_RADIUS_SHARE * shape_.halfWidth;
+        for (int i = 0; i < LayerPicturePainter::SPRINKLE_COUNT; ++i) {
+            if (!LayerPicturePainter::SprinkleOnFront(i)) {
+                continue;
+            }
+            const float facing = std::cos(glm::two_pi<float>() * static_cast<float>(i) /
+                                          static_cast<float>(LayerPicturePainter::SPRINKLE_COUNT));
+            const auto tint =
+                glm::vec3(CANDY_SPRINKLE_COLORS[static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size()]);
+            sprinkles_.push_back(
+                {painter.SprinkleCentre(i), {radius * (0.45f + 0.55f * facing), radius}, tint});
+        }
+    }
+
+    glm::vec3 Side(const Column& column, float y) const {
         const float bottomEdge = shape_.bottomY - shape_.rimHalfHeight;
         const float rise =
-            std::clamp((p.y - bottomEdge) / (spongeHeight_ + 2.0f * shape_.rimHalfHeight), 0.0f, 1.0f);
-        const glm::vec3 sponge =
-            glm::vec3(body_) * (0.66f + 0.42f * light) * (0.92f + 0.08f * rise) + glm::vec3(highlight);
-        const glm::vec3 icing = glm::vec3(icing_) * (0.8f + 0.26f * light) + glm::vec3(highlight);
-        return Over(sponge, icing, EdgeCoverage(IcingEdgeDistance(p)));
+            std::clamp((y - bottomEdge) / (spongeHeight_ + 2.0f * shape_.rimHalfHeight), 0.0f, 1.0f);
+        const glm::vec3 sponge = glm::vec3(body_) * (0.66f + 0.42f * column.light) * (0.92f + 0.08f * rise) +
+                                 glm::vec3(column.highlight);
+        const glm::vec3 icing =
+            glm::vec3(icing_) * (0.8f + 0.26f * column.light) + glm::vec3(column.highlight);
+        const float icingDistance = (column.icingBottom - y) * column.icingSlopeFactor;
+        return Over(sponge, icing, EdgeCoverage(icingDistance));
     }
 
     glm::vec3 TopFace(const glm::vec2& p) const {
@@ -123,7 +165,7 @@ class LayerShading {
         return glm::min(glm::vec3(icing_) * 1.03f + glm::vec3(0.12f * glow), glm::vec3(1.0f));
     }
 
-    // Where the icing on the side ends, in pixels below the top's front rim; negative above that line.
+    // Where the icing on the side ends: a band below the top's front rim, with drips further down.
     float IcingBottom(float x) const {
         const float u = std::clamp(x / shape_.halfWidth, -1.0f, 1.0f);
         const float rim = shape_.topY - shape_.rimHalfHeight * std::sqrt(std::max(0.0f, 1.0f - u * u));
@@ -137,47 +179,28 @@ class LayerShading {
         return rim - spongeHeight_ * (ICING_BAND_SHARE + drip);
     }
 
-    // Signed distance to the icing's lower edge, negative on the icing, corrected for the edge's slope so
-    // that the steep sides of the drips stay smooth.
-    float IcingEdgeDistance(const glm::vec2& p) const {
-        const float edge = IcingBottom(p.x);
-        const float slope = IcingBottom(p.x + 0.5f) - IcingBottom(p.x - 0.5f);
-        return (edge - p.y) / std::sqrt(1.0f + slope * slope);
-    }
-
     glm::vec3 Sprinkles(const glm::vec2& p, glm::vec3 color) const {
-        const float radius = SPRINKLE_RADIUS_SHARE * shape_.halfWidth;
-        for (int i = 0; i < LayerPicturePainter::SPRINKLE_COUNT; ++i) {
-            if (!LayerPicturePainter::SprinkleOnFront(i)) {
+        for (const SprinkleDot& dot : sprinkles_) {
+            const glm::vec2 offset = glm::abs(p - dot.centre);
+            if (offset.x > dot.radii.x + 1.0f || offset.y > dot.radii.y + 1.0f) {
                 continue;
             }
-            const glm::vec2 centre = painter_.SprinkleCentre(i);
-            const float facing = std::cos(glm::two_pi<float>() * static_cast<float>(i) /
-                                          static_cast<float>(LayerPicturePainter::SPRINKLE_COUNT));
-            const glm::vec2 radii(radius * (0.45f + 0.55f * facing), radius);
-            const float distance = EllipseDistance(p, centre, radii);
-            const float cover = EdgeCoverage(distance);
-            if (cover <= 0.0f) {
-                continue;
-            }
-            const auto tint =
-                glm::vec3(CANDY_SPRINKLE_COLORS[static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size()]);
-            glm::vec3 sprinkle = Over(tint * 0.62f, tint, EdgeCoverage(distance + 1.5f));
-            const glm::vec2 shineAt = centre + glm::vec2(-0.3f, 0.35f) * radii;
+            const float distance = EllipseDistance(p, dot.centre, dot.radii);
+            glm::vec3 sprinkle = Over(dot.tint * 0.62f, dot.tint, EdgeCoverage(distance + 1.5f));
+            const glm::vec2 shineAt = dot.centre + glm::vec2(-0.3f, 0.35f) * dot.radii;
             sprinkle = Over(sprinkle, glm::vec3(1.0f),
-                            0.65f * EdgeCoverage(glm::length(p - shineAt) - radius * 0.25f));
-            color = Over(color, sprinkle, cover);
+                            0.65f * EdgeCoverage(glm::length(p - shineAt) - dot.radii.y * 0.25f));
+            color = Over(color, sprinkle, EdgeCoverage(distance));
         }
         return color;
     }
 
-    const LayerPicturePainter& painter_;
     const LayerPicturePainter::Shape& shape_;
     glm::vec4 body_;
     glm::vec4 icing_;
     glm::vec3 outline_;
-    bool candy_;
     float spongeHeight_;
+    std::vector<SprinkleDot> sprinkles_;
 };
 
 }  // namespace
@@ -205,11 +228,20 @@ glm::vec2 LayerPicturePainter::SprinkleCentre(int index) const {
 std::shared_ptr<const engine::Image> LayerPicturePainter::Paint(const CakeColors& colors, bool candy) const {
     auto image = std::make_shared<engine::Image>(width_, height_);
     const LayerShading shading(*this, colors, candy);
-    const glm::vec2 centre(static_cast<float>(width_) * 0.5f, static_cast<float>(height_) * 0.5f);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const glm::vec2 pixel(static_cast<float>(x) + 0.5f, static_cast<float>(height_ - y) - 0.5f);
-            image->Set(x, y, shading.At(pixel - centre));
+    const float halfWidth = static_cast<float>(width_) * 0.5f;
+    const float halfHeight = static_cast<float>(height_) * 0.5f;
+    const std::span<std::uint8_t> bytes = image->mutableBytes();
+    for (int x = 0; x < width_; ++x) {
+        const Column column = shading.ColumnAt(static_cast<float>(x) + 0.5f - halfWidth);
+        for (int y = 0; y < height_; ++y) {
+            const engine::Color32 color = shading.At(column, halfHeight - static_cast<float>(y) - 0.5f);
+            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(x)) *
+                            4;
+            bytes[at] = color.r;
+            bytes[at + 1] = color.g;
+            bytes[at + 2] = color.b;
+            bytes[at + 3] = color.a;
         }
     }
     return image;

@@ -187,5 +187,7 @@ OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, 
     auto& animator = card.AddComponent<engine::Animator>();
     OrderAnimations::AddCardStates(animator, {.body = "Body", .mark = "Body/OrderComplete", .face = face});
     order.orderAnimator = animator;
+    // Shown by the panel when a target needs it.
+    card.SetActive(false);
     return {order, OrderGroup{card, std::move(images)}};
 }
