@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "flow/CollectableSoft.h"
+#include "flow/SoundManager.h"
 
 void CollectOnTap::OnEnable() {
     if (!collected_) {
@@ -31,7 +32,12 @@ void CollectOnTap::HandleTap() {
     collected_ = true;
     fingerTap_.Cancel();
     target->SetEnabled(false);
-    if (CollectableSoft* coin = collectable.get()) {
-        coin->Collect();
+    CollectableSoft* coin = collectable.get();
+    if (coin == nullptr) {
+        return;
+    }
+    coin->Collect();
+    if (SoundManager* sound = SoundManager::instance(); sound != nullptr && coin->collectSound) {
+        sound->PlaySound(coin->collectSound);
     }
 }

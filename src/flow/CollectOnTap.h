@@ -11,7 +11,8 @@ class Collider;
 class CollectableSoft;
 
 // Collects a coin in the world when a finger taps it: the tap is cast through the main camera as a ray, and
-// a ray that meets `collider` first collects `collectable`, once. Listens only while its object is active.
+// a ray that meets `collider` first collects `collectable`, once, with its collect sound. Listens only while
+// its object is active.
 class CollectOnTap final : public engine::Component {
   public:
     engine::Ref<CollectableSoft> collectable;

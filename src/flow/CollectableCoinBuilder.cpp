@@ -14,6 +14,7 @@
 #include "flow/CoinAnimations.h"
 #include "flow/CollectOnTap.h"
 #include "flow/CollectableSoft.h"
+#include "flow/GameSounds.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ GameObject& CollectableCoinBuilder::Build(engine::Engine& engine, GameObject& pa
     collectable.softObject = spinner;
     collectable.collectAnimator = animator;
     collectable.collectParticles = coin.AddComponent<engine::ParticleSystem>(Sparkle());
+    collectable.collectSound = GameSounds::CoinCollect();
 
     // Upright along local y: a cylinder about the coin's centre, tall enough for the bob.
     auto& target = coin.AddComponent<engine::CylinderCollider>();

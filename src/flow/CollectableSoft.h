@@ -22,7 +22,7 @@ class CollectableSoft final : public engine::Component {
     // The coin's model; kept for the scenes that set it.
     engine::Ref<engine::GameObject> softObject;
     engine::Ref<engine::Animator> collectAnimator;
-    // Kept for the scenes that set it; Collect itself plays no sound.
+    // Played by what collects the coin (CollectOnTap); Collect itself plays no sound.
     engine::AudioClipRef collectSound;
 
     void Collect();
