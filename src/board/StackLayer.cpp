@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "flow/CameraSystem.h"
 #include "mechanics/BeeController.h"
 #include "mechanics/BeeNumberController.h"
 #include "mechanics/LockController.h"
@@ -27,8 +28,8 @@ void SetCollider(const engine::Ref<engine::Collider>& collider, bool enabled) {
     }
 }
 
-// Until the scene has a camera rig of its own, a flying key is shown this far in front of the main camera
-// and travels with it; with no camera at all it rises above where it was.
+// Without the scene's camera system, a flying key is shown this far in front of the main camera and travels
+// with it; with no camera at all it rises above where it was.
 constexpr float KEY_VIEW_DISTANCE = 6.0f;
 
 struct KeyFlightAnchors {
@@ -37,6 +38,13 @@ struct KeyFlightAnchors {
 };
 
 KeyFlightAnchors KeyFlightAnchorsFor(const engine::Transform& key) {
+    if (const CameraSystem* cameras = CameraSystem::instance()) {
+        engine::Transform* pivot = cameras->GetCameraPivot();
+        if (const engine::GameObject* view = cameras->GetCameraViewObject();
+            pivot != nullptr && view != nullptr) {
+            return {pivot, view->transform().position()};
+        }
+    }
     if (engine::Camera* camera = engine::Camera::main()) {
         engine::Transform& view = camera->transform();
         return {&view, view.position() + view.forward() * KEY_VIEW_DISTANCE};

@@ -7,7 +7,6 @@
 #include "board/ClickChecker.h"
 #include "board/GameplaySettings.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/DragRotate.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
+#include "flow/CameraRigBuilder.h"
 #include "flow/CelebrationParticles.h"
 #include "flow/GameManager.h"
 #include "flow/GameSounds.h"
@@ -76,22 +76,6 @@ void AddTable(Engine& engine) {
             MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
                 .Translate({0.0f, -2.2f, 0.0f}),
             NewMaterial("Table foot", TABLE_EDGE, 0.15f));
-}
-
-engine::DragRotate& AddCameraRig(Engine& engine) {
-    GameObject& pivot = engine.CreateGameObject("CameraPivot");
-    pivot.transform().SetEulerAngles({MainSceneBuilder::CAMERA_PITCH, 0.0f, 0.0f});
-    auto& control = pivot.AddComponent<engine::DragRotate>();
-    control.SetYawSensitivity(PlayerControls::ROTATION_LOCKED);
-
-    GameObject& view = engine.CreateGameObject("Main Camera", &pivot);
-    view.transform().SetLocalPosition({0.0f, 0.0f, MainSceneBuilder::CAMERA_DISTANCE});
-    auto& camera = view.AddComponent<engine::Camera>();
-    camera.SetTaggedMain(true);
-    camera.SetUsePhysicalProperties(true);
-    camera.SetFocalLength(MainSceneBuilder::CAMERA_FOCAL_LENGTH);
-    camera.SetClipPlanes(0.5f, 120.0f);
-    return control;
 }
 
 // The lobby's shop counter behind the table, under an awning on two posts, with the customer's cheer over it.
@@ -186,7 +170,7 @@ MainSceneBuilder::MainSceneBuilder(std::shared_ptr<const MainSettings> settings,
 void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     SetUpLook(engine);
     AddTable(engine);
-    engine::DragRotate& rotation = AddCameraRig(engine);
+    engine::DragRotate& rotation = CameraRigBuilder::Build(engine);
 
     engine.CreateGameObject("GameplaySettings").AddComponent<GameplaySettings>().currentGameplaySettings =
         gameplaySettings_;

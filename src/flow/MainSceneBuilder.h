@@ -11,10 +11,6 @@
 // burst), the camera rig looking down at the round table, the table, the lobby set and the lights.
 class MainSceneBuilder {
   public:
-    // Where the camera looks from: above the near side of the table, down at its centre.
-    static constexpr float CAMERA_PITCH = -58.0f;
-    static constexpr float CAMERA_DISTANCE = 16.0f;
-    static constexpr float CAMERA_FOCAL_LENGTH = 32.0f;
     static constexpr float TABLE_RADIUS = 7.4f;
 
     MainSceneBuilder(std::shared_ptr<const MainSettings> settings,

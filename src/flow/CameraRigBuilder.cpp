@@ -1,0 +1,71 @@
+#include "flow/CameraRigBuilder.h"
+
+#include "engine/Camera.h"
+#include "engine/DragRotate.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Rotations.h"
+#include "flow/CameraSystem.h"
+#include "flow/PlayerControls.h"
+#include "flow/VirtualCamera.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+engine::Camera& AddCamera(Engine& engine, GameObject& parent, const char* name, float distance) {
+    GameObject& view = engine.CreateGameObject(name, &parent);
+    view.transform().SetLocalPosition({0.0f, 0.0f, distance});
+    auto& camera = view.AddComponent<engine::Camera>();
+    // Both cameras are tagged: of the two, the one shown is the main one.
+    camera.SetTaggedMain(true);
+    camera.SetUsePhysicalProperties(true);
+    camera.SetFocalLength(CameraRigBuilder::CAMERA_FOCAL_LENGTH);
+    camera.SetClipPlanes(CameraRigBuilder::NEAR_CLIP, CameraRigBuilder::FAR_CLIP);
+    return camera;
+}
+
+GameObject& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance,
+                     engine::Camera& camera) {
+    GameObject& setup = engine.CreateGameObject(name, &pivot);
+    setup.transform().SetLocalPosition({0.0f, 0.0f, distance});
+    auto& lens = setup.AddComponent<VirtualCamera>();
+    lens.camera = camera;
+    lens.focalLength = CameraRigBuilder::CAMERA_FOCAL_LENGTH;
+    lens.sensorSize = camera.sensorSize();
+    return setup;
+}
+
+}  // namespace
+
+engine::DragRotate& CameraRigBuilder::Build(Engine& engine) {
+    auto& cameras = engine.CreateGameObject("CameraSystem").AddComponent<CameraSystem>();
+
+    GameObject& pivot = engine.CreateGameObject("CameraPivot");
+    pivot.transform().SetEulerAngles({CAMERA_PITCH, 0.0f, 0.0f});
+    auto& control = pivot.AddComponent<engine::DragRotate>();
+    control.SetYawSensitivity(PlayerControls::ROTATION_LOCKED);
+
+    engine::Camera& main = AddCamera(engine, pivot, "Main Camera", CAMERA_DISTANCE);
+    GameObject& viewPoint = engine.CreateGameObject("CameraViewObject", &main.gameObject());
+    viewPoint.transform().SetLocalPosition({0.0f, 0.0f, -KEY_VIEW_DISTANCE});
+
+    // On the pivot, so that drags turn it too.
+    GameObject& sidePivot = engine.CreateGameObject("RotatedCameraPivot", &pivot);
+    sidePivot.transform().SetRotation(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, ROTATED_CAMERA_YAW) *
+                                      engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, ROTATED_CAMERA_PITCH));
+    engine::Camera& side = AddCamera(engine, sidePivot, "Rotated Camera", ROTATED_CAMERA_DISTANCE);
+    side.gameObject().SetActive(false);
+
+    GameObject& lobbyView = AddSetup(engine, pivot, "MetaVirtualCamera", CAMERA_DISTANCE, main);
+    GameObject& playView = AddSetup(engine, pivot, "GameplayVirtualCamera", GAMEPLAY_CAMERA_DISTANCE, main);
+    // The scene opens on the lobby's set-up, its camera type's.
+    playView.SetActive(false);
+    cameras.gameVirtualCameras = {lobbyView, playView};
+    cameras.cameraPivot = pivot;
+    cameras.cameraViewObject = viewPoint;
+    cameras.mainCamera = main.gameObject();
+    cameras.rotatedCamera = side.gameObject();
+    return control;
+}

@@ -1,0 +1,11 @@
+#include "flow/EndlessRotation.h"
+
+#include "engine/Engine.h"
+#include "engine/Rotations.h"
+#include "engine/Transform.h"
+
+void EndlessRotation::Update() {
+    const auto degrees = rotationSpeed * static_cast<float>(engine().time().deltaTime());
+    engine::Transform& self = transform();
+    self.SetLocalRotation(self.localRotation() * engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, degrees));
+}
