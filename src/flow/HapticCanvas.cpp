@@ -1,0 +1,28 @@
+#include "flow/HapticCanvas.h"
+
+void HapticCanvas::Start() {
+    ApplyStoredSwitches();
+}
+
+void HapticCanvas::TurnSoundOn() {
+    SetSound(true);
+}
+
+void HapticCanvas::TurnSoundOff() {
+    SetSound(false);
+}
+
+void HapticCanvas::TurnHapticsOn() {
+    SetHapticSwitch(true);
+}
+
+void HapticCanvas::TurnHapticsOff() {
+    SetHapticSwitch(false);
+}
+
+void HapticCanvas::SetHapticSwitch(bool on) {
+    SetHaptics(on);
+    if (engine::GameObject* marker = disabledHapticImage.get()) {
+        marker->SetActive(!on);
+    }
+}

@@ -1,0 +1,87 @@
+#include "flow/SettingsCanvas.h"
+
+#include "engine/Engine.h"
+#include "flow/SettingsButton.h"
+#include "flow/SettingsKeys.h"
+
+namespace {
+
+void SetMarker(const engine::Ref<engine::GameObject>& marker, bool shown) {
+    if (engine::GameObject* live = marker.get()) {
+        live->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void SettingsCanvas::Start() {
+    hapticsControl = &engine().haptics();
+    ApplyStoredSwitches();
+}
+
+void SettingsCanvas::Open() {
+    PlayState(APPEARING_STATE);
+}
+
+void SettingsCanvas::Close() {
+    PlayState(DISAPPEARING_STATE);
+    if (SettingsButton* button = settingsButton.get()) {
+        button->Activate();
+    }
+    Invoke("HideCanvas", HIDE_DELAY, &SettingsCanvas::HideCanvas);
+}
+
+void SettingsCanvas::HideCanvas() {
+    gameObject().SetActive(false);
+}
+
+void SettingsCanvas::SoundButtonClick() {
+    if (soundStatus) {
+        TurnSoundOff();
+    } else {
+        TurnSoundOn();
+    }
+}
+
+void SettingsCanvas::TurnSoundOn() {
+    SetSoundSwitch(true);
+}
+
+void SettingsCanvas::TurnSoundOff() {
+    SetSoundSwitch(false);
+}
+
+void SettingsCanvas::TurnHapticsOn() {
+    SetHapticSwitch(true);
+}
+
+void SettingsCanvas::TurnHapticsOff() {
+    SetHapticSwitch(false);
+}
+
+void SettingsCanvas::OpenPrivacyPolicy() {
+    engine().browser().Open(privacyPolicyAddress);
+}
+
+void SettingsCanvas::OpenTermsOfService() {
+    engine().browser().Open(termsOfServiceAddress);
+}
+
+void SettingsCanvas::PlayState(const char* state) {
+    if (engine::Animator* animator = canvasAnimator.get()) {
+        animator->Play(state, engine::Animator::BASE_LAYER, 0.0);
+    }
+}
+
+void SettingsCanvas::SetSoundSwitch(bool on) {
+    soundStatus = on;
+    SetSound(on);
+    SetMarker(disableSoundImage, !on);
+    engine().saves().SetBool(SettingsKeys::SOUND_STATUS, on);
+}
+
+void SettingsCanvas::SetHapticSwitch(bool on) {
+    SetHaptics(on);
+    SetMarker(disabledHapticImage, !on);
+    engine().saves().SetBool(SettingsKeys::HAPTIC_STATUS, on);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "flow/SwitchPanel.h"
+
+class SettingsButton;
+
+// The settings pop-up: sound and vibration switches that the save store keeps, and the links to the privacy
+// policy and the terms of service. The first time it is shown in a main scene it applies the stored switches.
+class SettingsCanvas final : public SwitchPanel {
+  public:
+    static constexpr const char* APPEARING_STATE = "Upgrage Popup appearing anim";
+    static constexpr const char* DISAPPEARING_STATE = "Upgrage Popup Disappearing anim";
+    // From the close tap to hiding the pop-up, on the game clock: the closing animation is over by then.
+    static constexpr double HIDE_DELAY = 0.4;
+
+    engine::Ref<engine::Animator> canvasAnimator;
+    // Shown while vibration is off.
+    engine::Ref<engine::GameObject> disabledHapticImage;
+    // The button that opened the pop-up.
+    engine::Ref<SettingsButton> settingsButton;
+    // The sound switch as shown.
+    bool soundStatus = true;
+    // Shown while sound is off.
+    engine::Ref<engine::GameObject> disableSoundImage;
+    // The pages the two links open in the player's browser.
+    std::string privacyPolicyAddress;
+    std::string termsOfServiceAddress;
+
+    void Open();
+    // Plays the closing animation, gives the settings button back and hides the pop-up HIDE_DELAY later.
+    void Close();
+    void HideCanvas();
+    void SoundButtonClick();
+
+    void TurnSoundOn() override;
+    void TurnSoundOff() override;
+    void TurnHapticsOn() override;
+    void TurnHapticsOff() override;
+
+    void OpenPrivacyPolicy();
+    void OpenTermsOfService();
+
+  private:
+    void Start() override;
+    void PlayState(const char* state);
+    void SetSoundSwitch(bool on);
+    void SetHapticSwitch(bool on);
+};
