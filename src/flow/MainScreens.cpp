@@ -16,6 +16,7 @@
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "mechanics/LayerPictures.h"
 #include "mechanics/OrdersPanelBuilder.h"
 #include "tutorial/ImageFade.h"
 
@@ -92,8 +93,9 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root);
-    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay);
-    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby);
+    LayerPictures layerPictures;
+    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, layerPictures);
+    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby, layerPictures);
     screens.loseCanvas = BuildResult(kit, root, "LoseCanvas", "Out of moves", ScreenPalette::COCOA);
     screens.canvasPersistant = CoinScreensBuilder::BuildOverlay(kit, root);
     screens.winCanvas = BuildResult(kit, root, "WinCanvas", "Well done!", ScreenPalette::RASPBERRY);

@@ -23,6 +23,9 @@ constexpr float HALF_WIDTH_SHARE = 0.46f;
 constexpr float RIM_SHARE = 0.14f;
 constexpr float MARGIN_PIXELS = 3.0f;
 constexpr float OUTLINE_PIXELS = 3.0f;
+// Farther than this from an edge, in pixels, a pixel is wholly on one side of it and of its outline.
+constexpr float EDGE_REACH = OUTLINE_PIXELS + 4.0f;
+constexpr float FAR_AWAY = 1e6f;
 // The icing band reaches this share of the sponge's height below the front rim, drips further.
 constexpr float ICING_BAND_SHARE = 0.18f;
 // The sprinkles stand at these shares of the sponge's height, in turn, as on the board's candy layers.
@@ -110,8 +113,12 @@ class LayerShading {
     engine::Color32 At(const Column& column, float y) const {
         const glm::vec2 p(column.x, y);
         const glm::vec2 radii(shape_.halfWidth, shape_.rimHalfHeight);
-        const float top = EllipseDistance(p, {0.0f, shape_.topY}, radii);
-        const float bottom = EllipseDistance(p, {0.0f, shape_.bottomY}, radii);
+        // Away from the top and the bottom the sponge's sides alone decide: those ellipses are not measured.
+        const float top = y > shape_.topY - radii.y - EDGE_REACH
+                              ? EllipseDistance(p, {0.0f, shape_.topY}, radii)
+                              : FAR_AWAY;
+        const float bottom =
+            y < shape_.bottomY + EDGE_REACH ? EllipseDistance(p, {0.0f, shape_.bottomY}, radii) : FAR_AWAY;
         const float side =
             engine::RoundedBoxDistance(p - glm::vec2(0.0f, (shape_.topY + shape_.bottomY) * 0.5f),
                                        {shape_.halfWidth, spongeHeight_ * 0.5f}, 0.0f);
@@ -121,7 +128,9 @@ class LayerShading {
             return {};
         }
         glm::vec3 color = Side(column, y);
-        color = Over(color, TopFace(p), EdgeCoverage(top));
+        if (const float onTop = EdgeCoverage(top); onTop > 0.0f) {
+            color = Over(color, TopFace(p), onTop);
+        }
         // A thin line where the top face meets the side marks the rim.
         color = Over(color, glm::vec3(icing_) * 0.82f, 0.6f * (1.0f - std::abs(top) / 1.5f));
         color = Sprinkles(p, color);

@@ -23,8 +23,7 @@ constexpr float CARD_SPACING = 14.0f;
 // A few cards keep this width; more share the row.
 constexpr float MAX_CARD_WIDTH = 210.0f;
 
-void FillPictures(OrdersView& view) {
-    LayerPictures pictures;
+void FillPictures(OrdersView& view, LayerPictures& pictures) {
     for (int color = 0; color < COLOR_TYPE_COUNT; ++color) {
         view.cakeLayerSprites.push_back(pictures.Plain(static_cast<ColorType>(color)));
         view.cakeLayerSpritesMerged.push_back(pictures.Candy(static_cast<ColorType>(color)));
@@ -45,7 +44,8 @@ GameObject& AddCardRow(ScreenKit& kit, GameObject& area, float top) {
 
 }  // namespace
 
-GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, OrdersPanelPlace place) {
+GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, OrdersPanelPlace place,
+                                      LayerPictures& pictures) {
     const bool lobby = place == OrdersPanelPlace::Lobby;
     GameObject& object = kit.Canvas(parent, lobby ? "CanvasOrdersLobby" : "CanvasOrders", 0);
     auto& canvas = *object.GetComponent<engine::Canvas>();
@@ -57,7 +57,7 @@ GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, Orders
 
     GameObject& wrapper = AddCardRow(kit, kit.SafeArea(object), lobby ? LOBBY_TOP : GAMEPLAY_TOP);
     auto& view = object.AddComponent<OrdersView>();
-    FillPictures(view);
+    FillPictures(view, pictures);
     for (int i = 0; i < CARD_COUNT; ++i) {
         OrderCardBuilder::Card card = OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit);
         view.orders.emplace_back(card.order);

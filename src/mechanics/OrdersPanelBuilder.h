@@ -1,5 +1,6 @@
 #pragma once
 
+class LayerPictures;
 class ScreenKit;
 
 namespace engine {
@@ -23,9 +24,11 @@ class OrdersPanelBuilder final {
     // Reference-layout measures: the card row's height, and its top below the top of the safe area.
     static constexpr float CARD_HEIGHT = 250.0f;
     static constexpr float GAMEPLAY_TOP = 380.0f;
-    static constexpr float LOBBY_TOP = 410.0f;
+    static constexpr float LOBBY_TOP = 450.0f;
 
     OrdersPanelBuilder() = delete;
 
-    static engine::GameObject& Build(ScreenKit& kit, engine::GameObject& parent, OrdersPanelPlace place);
+    // `pictures` may serve several panels: the layer pictures are drawn once.
+    static engine::GameObject& Build(ScreenKit& kit, engine::GameObject& parent, OrdersPanelPlace place,
+                                     LayerPictures& pictures);
 };
