@@ -17,14 +17,15 @@ namespace {
 using engine::Lathe;
 using engine::MeshBuilder;
 
-// Enough for a round outline to stay within a third of a pixel of a circle at the size a phone shows a layer
-// or a plate; more only makes smaller triangles, which a rasteriser pays for at every edge.
-constexpr int ROUND_SEGMENTS = 40;
+// Enough for a round outline to stay within half a pixel of a circle at the size a phone shows a layer or a
+// plate; more only makes smaller triangles, which a rasteriser pays for at every edge.
+constexpr int LAYER_SEGMENTS = 32;
+constexpr int PLATE_SEGMENTS = 40;
 constexpr int BEVEL_SEGMENTS = 3;
 constexpr int TABLE_SEGMENTS = 128;
 // A drip is a few pixels wide.
 constexpr int DRIP_SEGMENTS = 6;
-constexpr int DRIP_RINGS = 4;
+constexpr int DRIP_RINGS = 3;
 
 constexpr float BODY_HEIGHT = 0.24f;
 constexpr float BODY_BEVEL = 0.03f;
@@ -84,7 +85,7 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerBody() {
                   BEVEL_SEGMENTS);
     Lathe::AddArc(profile, {LAYER_RADIUS - BODY_BEVEL, BODY_BEVEL}, BODY_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
     profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
-    return Lathe::Revolve(profile, ROUND_SEGMENTS).BuildShared();
+    return Lathe::Revolve(profile, LAYER_SEGMENTS).BuildShared();
 }
 
 std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
@@ -95,7 +96,7 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
     std::vector<Lathe::Point> profile{{{0.0f, capTop}, {0.0f, 1.0f}}};
     Lathe::AddArc(profile, {rimCenter, capTop - ICING_BEVEL}, ICING_BEVEL, 90.0f, 0.0f, BEVEL_SEGMENTS);
     Lathe::AddArc(profile, {rimCenter, capBottom + ICING_BEVEL}, ICING_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
-    MeshBuilder icing = Lathe::Revolve(profile, ROUND_SEGMENTS);
+    MeshBuilder icing = Lathe::Revolve(profile, LAYER_SEGMENTS);
     const float step = 2.0f * glm::pi<float>() / static_cast<float>(DRIP_LENGTHS.size());
     for (std::size_t i = 0; i < DRIP_LENGTHS.size(); ++i) {
         // A little off the even spacing, so the drips do not look stamped.
@@ -135,7 +136,7 @@ std::shared_ptr<engine::Mesh> CakeShapes::Plate() {
     for (Lathe::Point& point : profile) {
         point.normal = glm::normalize(point.normal);
     }
-    return Lathe::Revolve(profile, ROUND_SEGMENTS).BuildShared();
+    return Lathe::Revolve(profile, PLATE_SEGMENTS).BuildShared();
 }
 
 std::shared_ptr<engine::Mesh> CakeShapes::TableTop() {
