@@ -80,6 +80,21 @@ TEST_F(RenderOutputTest, HighlightAddsTheKeyLightWhereItMirrorsIntoTheCamera) {
     EXPECT_TRUE(Near(PixelAt(DrawFrame(), camera, {0.0f, 0.2f, 0.0f}), glm::vec3(0.5f * 0.9f + 0.5f * 0.3f)));
 }
 
+TEST_F(RenderOutputTest, ATextureTintsItsMaterialAndAnEmptyImageLeavesTheColourAlone) {
+    Camera& camera = AddTopDownCamera();
+    UseKnownLight(0.4f, 0.6f);
+    auto textured = PlainMaterial(glm::vec4(YELLOW, 1.0f));
+    textured->SetTexture(std::make_shared<Image>(2, 2, Color32{128, 255, 0, 255}));
+    auto empty = PlainMaterial(glm::vec4(BLUE, 1.0f));
+    empty->SetTexture(std::make_shared<Image>());
+    AddLayer(textured, -0.6f, 0.0f);
+    AddLayer(empty, 0.6f, 0.0f);
+    const Image frame = DrawFrame();
+    const glm::vec3 texel{128.0f / 255.0f, 1.0f, 0.0f};
+    EXPECT_TRUE(Near(PixelAt(frame, camera, {-0.6f, 0.2f, 0.0f}), YELLOW * texel));
+    EXPECT_TRUE(Near(PixelAt(frame, camera, {0.6f, 0.2f, 0.0f}), BLUE));
+}
+
 TEST_F(RenderOutputTest, DrawCallsFollowMeshAndMaterialPairsNotObjects) {
     AddTopDownCamera();
     AddTable();

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/Image.h"
 #include "engine/RenderTypes.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlMeshCache.h"
@@ -19,9 +20,14 @@ glm::vec3 TowardsLight(const Lighting& lighting) {
     return length > 0.0f ? -lighting.keyDirection / length : glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
+// An empty image draws as no image: in the material's colour alone.
+bool Samples(const Material& material) {
+    return material.texture() != nullptr && !material.texture()->empty();
+}
+
 }  // namespace
 
-GlMeshPass::Variant::Variant(const char* defines)
+GlMeshPass::Variant::Variant(const std::string& defines)
     : program(shader_sources::MESH_VERTEX, shader_sources::MESH_FRAGMENT, defines),
       viewProjection(program.Uniform("uViewProjection")),
       baseColor(program.Uniform("uBaseColor")),
@@ -37,6 +43,9 @@ GlMeshPass::Variant::Variant(const char* defines)
       shininess(program.Uniform("uShininess")),
       rimStrength(program.Uniform("uRimStrength")) {}
 
+GlMeshPass::KindVariants::KindVariants(const std::string& defines)
+    : plain(defines), textured(defines + "#define TEXTURED\n") {}
+
 GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
     : meshes_(meshes),
       textures_(textures),
@@ -44,16 +53,24 @@ GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
       unlit_("#define UNLIT\n"),
       transparent_("#define TRANSPARENT\n") {}
 
-GlMeshPass::Variant& GlMeshPass::VariantFor(MaterialKind kind) {
-    switch (kind) {
+GlMeshPass::Variant& GlMeshPass::VariantFor(const Material& material) {
+    KindVariants* kind = &lit_;
+    switch (material.kind()) {
         case MaterialKind::Unlit:
-            return unlit_;
+            kind = &unlit_;
+            break;
         case MaterialKind::Transparent:
-            return transparent_;
+            kind = &transparent_;
+            break;
         case MaterialKind::Lit:
             break;
     }
-    return lit_;
+    return Samples(material) ? kind->textured : kind->plain;
+}
+
+std::array<GlMeshPass::Variant*, 6> GlMeshPass::AllVariants() {
+    return {&lit_.plain,      &lit_.textured,      &unlit_.plain,
+            &unlit_.textured, &transparent_.plain, &transparent_.textured};
 }
 
 void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraView& view,
@@ -61,7 +78,7 @@ void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraV
     instances_.Upload(instances.data(), instances.size() * sizeof(MeshInstance));
     const glm::vec3 toLight = TowardsLight(lighting);
     const glm::vec3 keyColor = lighting.keyColor * lighting.keyIntensity;
-    for (Variant* variant : {&lit_, &unlit_, &transparent_}) {
+    for (Variant* variant : AllVariants()) {
         variant->program.Use();
         glUniformMatrix4fv(variant->viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
         glUniform1i(variant->texture, 0);
@@ -94,7 +111,7 @@ MeshPassCounts GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
     glActiveTexture(GL_TEXTURE0);
     for (const MeshBatch& batch : batches) {
         const Material& material = *batch.material;
-        Variant& variant = VariantFor(material.kind());
+        Variant& variant = VariantFor(material);
         if (&variant != current) {
             variant.program.Use();
             current = &variant;
@@ -103,7 +120,9 @@ MeshPassCounts GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
         glUniform1f(variant.specularStrength, material.specularStrength());
         glUniform1f(variant.shininess, material.shininess());
         glUniform1f(variant.rimStrength, material.rimStrength());
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture()));
+        if (Samples(material)) {
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture()));
+        }
         const GlMesh& mesh = meshes_.Get(batch.mesh);
         glBindVertexArray(mesh.vertexArray);
         BindInstances(batch.firstInstance);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Material.h"
@@ -33,7 +35,7 @@ class GlMeshPass {
 
   private:
     struct Variant {
-        explicit Variant(const char* defines);
+        explicit Variant(const std::string& defines);
 
         GlProgram program;
         GLint viewProjection;
@@ -51,14 +53,23 @@ class GlMeshPass {
         GLint rimStrength;
     };
 
-    Variant& VariantFor(MaterialKind kind);
+    // A kind's shader twice: materials without a texture skip sampling one.
+    struct KindVariants {
+        explicit KindVariants(const std::string& defines);
+
+        Variant plain;
+        Variant textured;
+    };
+
+    Variant& VariantFor(const Material& material);
+    std::array<Variant*, 6> AllVariants();
     void BindInstances(std::size_t firstInstance) const;
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    Variant lit_;
-    Variant unlit_;
-    Variant transparent_;
+    KindVariants lit_;
+    KindVariants unlit_;
+    KindVariants transparent_;
     GlStreamBuffer instances_;
 };
 

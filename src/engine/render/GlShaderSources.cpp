@@ -79,7 +79,11 @@ float Highlight(float x, float n) {
 }
 
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uTexture, vUv) * vColor;
+#else
+    vec4 albedo = vColor;
+#endif
 #ifdef UNLIT
     vec3 color = albedo.rgb;
 #else

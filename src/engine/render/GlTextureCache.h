@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// One GPU texture per image, made when a material with it is first drawn. Materials without an image draw
-// with a plain white texture, so that every draw samples one.
+// One GPU texture per image, made when a material with it is first drawn. No image, or an empty one, comes
+// back as a plain white texture.
 class GlTextureCache {
   public:
     GlTextureCache();
