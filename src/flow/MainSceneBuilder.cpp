@@ -182,7 +182,7 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
 
     auto& screens = engine.CreateGameObject("UserInterfaceManager")
                         .AddComponent<Kestrel::Pattern::UserInterfaceManager>();
-    MainScreens::Build(engine, screens);
+    MainScreens::Build(engine, screens, *settings_);
 
     auto& lobby = engine.CreateGameObject("LobbyController").AddComponent<LobbyController>();
     GameObject& lobbySet = AddLobby(engine, lobby);

@@ -1,22 +1,28 @@
 #include "flow/MainScreens.h"
 
-#include <string>
-
 #include <glm/vec4.hpp>
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
+#include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/GameCanvas.h"
 #include "flow/LevelTextView.h"
+#include "flow/LobbyLevelLabel.h"
+#include "flow/MainSettings.h"
+#include "flow/ReplayButton.h"
+#include "flow/ResultScreens.h"
+#include "flow/RewardPopupBuilder.h"
+#include "flow/ScreenIcons.h"
 #include "flow/ScreenKit.h"
+#include "flow/ScreenLayers.h"
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
-#include "mechanics/LayerPictures.h"
 #include "mechanics/OrdersPanelBuilder.h"
 #include "tutorial/ImageFade.h"
 
@@ -24,58 +30,98 @@ namespace {
 
 using engine::GameObject;
 
-// The fade lies over every other screen.
-constexpr int FADE_SORTING_ORDER = 100;
 constexpr glm::vec4 FADE_WHITE{1.0f, 0.98f, 0.95f, 0.0f};
+// The in-play screen's top row: the level label in the middle, the replay button in the right corner and
+// the move counter under the label. The orders panel takes the band below them.
+constexpr float TOP_ROW = -170.0f;
+constexpr float COUNTER_ROW = -300.0f;
+constexpr float REPLAY_DIAMETER = 150.0f;
+constexpr float REPLAY_ICON_SHARE = 0.64f;
+constexpr float SHADOW_BLUR = 18.0f;
+constexpr float SHADOW_DROP = 10.0f;
+
+engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, const glm::vec4& color) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    return image;
+}
+
+// Text laid over the 3D scene keeps a cream outline so that it reads on any background.
+engine::Text& AddOutlinedText(ScreenKit& kit, GameObject& object, const std::string& text, float size) {
+    engine::Text& label = kit.AddText(object, text, size, ScreenPalette::COCOA);
+    label.SetOutlineWidth(size / 28.0f);
+    label.SetOutlineColor(ScreenPalette::CREAM);
+    return label;
+}
 
 GameObject& BuildMenu(ScreenKit& kit, GameObject& root) {
-    GameObject& menu = kit.Canvas(root, "MenuCanvas", 0);
+    GameObject& menu = kit.Canvas(root, "MenuCanvas", ScreenLayers::SCREEN);
     GameObject& area = kit.SafeArea(menu);
-    GameObject& title = kit.Element(area, "Title", {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 220.0f});
-    engine::Text& name = kit.AddText(title, "Torte", 170.0f, ScreenPalette::COCOA);
-    name.SetOutlineWidth(6.0f);
-    name.SetOutlineColor(ScreenPalette::CREAM);
+    AddOutlinedText(kit, kit.Element(area, "Title", {0.5f, 1.0f}, {0.0f, -300.0f}, {900.0f, 240.0f}), "Torte",
+                    180.0f);
 
-    GameObject& start = kit.Button(area, MainScreens::START_BUTTON_NAME, "PLAY", {0.5f, 0.0f}, {0.0f, 300.0f},
-                                   {560.0f, 190.0f}, ScreenPalette::RASPBERRY);
+    GameObject& level = kit.Element(area, "LevelNumber", {0.5f, 0.0f}, {0.0f, 540.0f}, {440.0f, 116.0f});
+    kit.AddPanel(level, ScreenPalette::CREAM);
+    level.AddComponent<LobbyLevelLabel>().label =
+        kit.AddText(kit.FullElement(level, "Label"), LobbyLevelLabel::Label(1), 66.0f, ScreenPalette::COCOA);
+
+    GameObject& start = kit.Button(area, MainScreens::START_BUTTON_NAME, "PLAY", {0.5f, 0.0f}, {0.0f, 330.0f},
+                                   {600.0f, 200.0f}, ScreenPalette::RASPBERRY);
     start.AddComponent<Kestrel::Pattern::StartRaceButton>();
     return menu;
 }
 
-GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
-    GameObject& screen = kit.Canvas(root, "GameplayCanvas", 0);
-    GameObject& area = kit.SafeArea(screen);
-    auto& canvas = screen.AddComponent<GameCanvas>();
-    GameObject& level = kit.Element(area, "LevelText", {0.5f, 1.0f}, {0.0f, -170.0f}, {900.0f, 130.0f});
-    auto& levelView = level.AddComponent<LevelTextView>();
-    levelView.levelTextView = kit.AddText(level, GameCanvas::LevelLabel(1), 92.0f, ScreenPalette::COCOA);
-
-    GameObject& steps = kit.Element(area, "StepText", {0.5f, 1.0f}, {0.0f, -300.0f}, {520.0f, 110.0f});
-    kit.AddPanel(steps, ScreenPalette::CREAM);
-    GameObject& count = kit.FullElement(steps, "Count");
-    auto& stepView = steps.AddComponent<StepTextView>();
-    stepView.stepTextView = kit.AddText(count, GameCanvas::StepLabel(0), 72.0f, ScreenPalette::RASPBERRY);
-
-    canvas.levelTextView = levelView;
-    canvas.stepTextView = stepView;
-    screen.SetActive(false);
-    return screen;
+// A raspberry disc with a soft shadow and a cream round arrow.
+GameObject& BuildReplayButton(ScreenKit& kit, GameObject& area) {
+    GameObject& object =
+        kit.Element(area, MainScreens::REPLAY_BUTTON_NAME, {1.0f, 1.0f},
+                    {-(REPLAY_DIAMETER * 0.5f + 40.0f), TOP_ROW}, glm::vec2(REPLAY_DIAMETER));
+    const float radius = REPLAY_DIAMETER * 0.5f;
+    const float margin = kit.sprites().ShadowMargin(SHADOW_BLUR);
+    GameObject& shadow = kit.Element(object, "Shadow", {0.5f, 0.5f}, {0.0f, -SHADOW_DROP},
+                                     glm::vec2(REPLAY_DIAMETER + 2.0f * margin));
+    engine::UiImage& blur =
+        AddImage(shadow, kit.sprites().SoftShadow(radius, SHADOW_BLUR), ScreenPalette::SHADOW);
+    blur.SetType(engine::UiImageType::Sliced);
+    blur.SetRaycastTarget(false);
+    engine::UiImage& face =
+        AddImage(kit.FullElement(object, "Face"), kit.sprites().Circle(radius), ScreenPalette::RASPBERRY);
+    const float iconSize = REPLAY_DIAMETER * REPLAY_ICON_SHARE;
+    AddImage(kit.Element(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(iconSize)),
+             ScreenIcons::ReplayArrow(iconSize, kit.sprites().pixelsPerUnit()), ScreenPalette::CREAM)
+        .SetRaycastTarget(false);
+    object.AddComponent<engine::Button>().SetTargetGraphic(&face);
+    object.AddComponent<ReplayButton>();
+    return object;
 }
 
-// A result screen: a panel in the middle with its title.
-GameObject& BuildResult(ScreenKit& kit, GameObject& root, const std::string& name, const std::string& title,
-                        const glm::vec4& titleColor) {
-    GameObject& screen = kit.Canvas(root, name, 0);
-    GameObject& panel =
-        kit.Element(kit.SafeArea(screen), "Panel", {0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f});
-    kit.AddPanel(panel, ScreenPalette::PANEL);
-    kit.AddText(kit.FullElement(panel, "Title"), title, 104.0f, titleColor);
+GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
+    GameObject& screen = kit.Canvas(root, "GameplayCanvas", ScreenLayers::SCREEN);
+    GameObject& area = kit.SafeArea(screen);
+    auto& canvas = screen.AddComponent<GameCanvas>();
+    GameObject& group = kit.FullElement(area, "LevelTextGroup");
+
+    GameObject& level = kit.Element(group, "LevelText", {0.5f, 1.0f}, {0.0f, TOP_ROW}, {600.0f, 130.0f});
+    auto& levelView = level.AddComponent<LevelTextView>();
+    levelView.levelTextView = AddOutlinedText(kit, level, GameCanvas::LevelLabel(1), 92.0f);
+
+    GameObject& steps = kit.Element(group, "StepText", {0.5f, 1.0f}, {0.0f, COUNTER_ROW}, {440.0f, 110.0f});
+    kit.AddPanel(steps, ScreenPalette::CREAM);
+    auto& stepView = steps.AddComponent<StepTextView>();
+    stepView.stepTextView = kit.AddText(kit.FullElement(steps, "Count"), GameCanvas::StepLabel(0), 70.0f,
+                                        ScreenPalette::RASPBERRY);
+
+    canvas.levelTextView = levelView;
+    canvas.levelTextGroup = group;
+    canvas.stepTextView = stepView;
+    canvas.replayButton = BuildReplayButton(kit, area);
     screen.SetActive(false);
     return screen;
 }
 
 ImageFade& BuildFade(ScreenKit& kit, GameObject& root) {
-    GameObject& canvas = kit.Canvas(root, "LoadingFadeCanvas", FADE_SORTING_ORDER);
+    GameObject& canvas = kit.Canvas(root, "LoadingFadeCanvas", ScreenLayers::FADE);
     GameObject& cover = kit.FullElement(canvas, "LoadingFade");
     auto& image = cover.AddComponent<engine::UiImage>();
     image.SetColor(FADE_WHITE);
@@ -88,16 +134,22 @@ ImageFade& BuildFade(ScreenKit& kit, GameObject& root) {
 
 }  // namespace
 
-void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceManager& screens) {
+void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceManager& screens,
+                        const MainSettings& settings) {
     ScreenKit kit(engine);
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root);
-    LayerPictures layerPictures;
-    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, layerPictures);
-    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby, layerPictures);
-    screens.loseCanvas = BuildResult(kit, root, "LoseCanvas", "Out of moves", ScreenPalette::COCOA);
+    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay);
+    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby);
+    screens.loseCanvas = ResultScreens::BuildLose(kit, root);
     screens.canvasPersistant = CoinScreensBuilder::BuildOverlay(kit, root);
-    screens.winCanvas = BuildResult(kit, root, "WinCanvas", "Well done!", ScreenPalette::RASPBERRY);
+    // After the coin overlay: the win screen's coins fly to its counter.
+    screens.winCanvas =
+        ResultScreens::BuildWin(kit, root, screens.canvasPersistant.get(), settings.coinFlight);
+    screens.canvasNewWeapon = RewardPopupBuilder::Build(kit, root);
+    if (settings.developerMenu) {
+        CheatMenuBuilder::Build(kit, root);
+    }
     screens.loadingImageFade = BuildFade(kit, root);
 }

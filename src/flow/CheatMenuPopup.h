@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+
+// The developer pop-up's actions, for trying the game out: wipe all progress, get coins, switch the camera.
+class CheatMenuPopup final : public engine::Component {
+  public:
+    static constexpr std::int32_t DEVELOPER_COINS = 1000;
+
+    // Deletes every stored value and quits the application.
+    void Reset();
+    // Removes the pop-up.
+    void CloseCheatMenu();
+    void AddMoney();
+    void ChangeCamera();
+};

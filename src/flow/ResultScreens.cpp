@@ -1,0 +1,117 @@
+#include "flow/ResultScreens.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/UiImage.h"
+#include "flow/CoinArt.h"
+#include "flow/CoinScreensBuilder.h"
+#include "flow/DialogFrame.h"
+#include "flow/FlyingCoinsCanvas.h"
+#include "flow/GameSounds.h"
+#include "flow/LoseContinueButton.h"
+#include "flow/MainScreens.h"
+#include "flow/MainSettings.h"
+#include "flow/PopIn.h"
+#include "flow/ScreenIcons.h"
+#include "flow/ScreenKit.h"
+#include "flow/ScreenLayers.h"
+#include "flow/WinContinueButton.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr glm::vec2 PANEL_SIZE{880.0f, 900.0f};
+// The panels sit a little above the middle, clear of the thumb's resting place.
+constexpr float PANEL_OFFSET = 80.0f;
+constexpr float TITLE_SIZE = 110.0f;
+constexpr float SUBTITLE_SIZE = 54.0f;
+constexpr float BUTTON_FROM_BOTTOM = 150.0f;
+// A deep honey that reads on the cream panel.
+constexpr glm::vec4 COIN_TEXT{0.86f, 0.56f, 0.14f, 1.0f};
+constexpr float COIN_DIAMETER = 124.0f;
+
+engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, const glm::vec4& color) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The coins a result gives: the game's coin and the amount beside it, in the middle of `parent`.
+void AddCoinAmount(ScreenKit& kit, GameObject& parent, std::int32_t coins) {
+    GameObject& row = kit.Element(parent, "Amount", {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 160.0f});
+    GameObject& coin = kit.Element(row, "Coin", {0.5f, 0.5f}, {-120.0f, 0.0f}, glm::vec2(COIN_DIAMETER));
+    auto& image = coin.AddComponent<engine::UiImage>();
+    image.SetSprite(CoinArt::Coin(COIN_DIAMETER, kit.sprites().pixelsPerUnit()));
+    image.SetRaycastTarget(false);
+    kit.AddText(kit.Element(row, "Coins", {0.5f, 0.5f}, {70.0f, 0.0f}, {260.0f, 140.0f}),
+                "+" + std::to_string(coins), 96.0f, COIN_TEXT);
+}
+
+// Three stars over the panel's top edge, the middle one larger and higher.
+void AddStars(ScreenKit& kit, GameObject& panel) {
+    struct Placed {
+        float x;
+        float y;
+        float size;
+    };
+    for (const Placed star :
+         {Placed{-230.0f, -10.0f, 170.0f}, Placed{230.0f, -10.0f, 170.0f}, Placed{0.0f, 30.0f, 230.0f}}) {
+        GameObject& object = kit.Element(panel, "Star", {0.5f, 1.0f}, {star.x, star.y}, glm::vec2(star.size));
+        const engine::Sprite shape = ScreenIcons::Star(star.size, kit.sprites().pixelsPerUnit());
+        GameObject& shadow = kit.FullElement(object, "Shadow");
+        engine::RectTransform::Of(shadow).SetAnchoredPosition({0.0f, -10.0f});
+        AddImage(shadow, shape, ScreenPalette::SHADOW);
+        AddImage(kit.FullElement(object, "Face"), shape, ScreenPalette::HONEY);
+    }
+}
+
+DialogFrame ResultFrame(ScreenKit& kit, GameObject& parent, const std::string& name) {
+    DialogFrame frame = DialogFrame::Build(kit, parent, name, ScreenLayers::SCREEN, PANEL_SIZE, PANEL_OFFSET);
+    frame.panel.AddComponent<PopIn>();
+    frame.canvas.SetActive(false);
+    return frame;
+}
+
+}  // namespace
+
+GameObject& ResultScreens::BuildLose(ScreenKit& kit, GameObject& parent) {
+    const DialogFrame frame = ResultFrame(kit, parent, "LoseCanvas");
+    frame.AddLine(kit, "Title", "Out of moves", 170.0f, TITLE_SIZE, ScreenPalette::COCOA);
+    frame.AddLine(kit, "Subtitle", "This cake needs another try", 300.0f, SUBTITLE_SIZE,
+                  ScreenPalette::COCOA_SOFT);
+
+    GameObject& reward = kit.Element(frame.panel, "Reward", {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 160.0f});
+    AddCoinAmount(kit, reward, LoseContinueButton::CONSOLATION_COINS);
+
+    frame
+        .AddButton(kit, MainScreens::LOSE_CONTINUE_BUTTON_NAME, "Continue", BUTTON_FROM_BOTTOM,
+                   ScreenPalette::RASPBERRY)
+        .AddComponent<LoseContinueButton>();
+    return frame.canvas;
+}
+
+GameObject& ResultScreens::BuildWin(ScreenKit& kit, GameObject& parent, GameObject* overlay,
+                                    const CoinFlightSettings& coinFlight) {
+    const DialogFrame frame = ResultFrame(kit, parent, "WinCanvas");
+    AddStars(kit, frame.panel);
+    frame.AddLine(kit, "Title", "Well done!", 230.0f, TITLE_SIZE, ScreenPalette::RASPBERRY);
+    frame.AddLine(kit, "Subtitle", "Every order is baked", 350.0f, SUBTITLE_SIZE, ScreenPalette::COCOA_SOFT);
+
+    GameObject& reward = kit.Element(frame.panel, "Reward", {0.5f, 0.5f}, {0.0f, -40.0f}, {640.0f, 200.0f});
+    AddCoinAmount(kit, reward, coinFlight.coinImages * FlyingCoinsCanvas::COINS_PER_IMAGE);
+    auto& button = frame
+                       .AddButton(kit, MainScreens::WIN_CONTINUE_BUTTON_NAME, "Continue", BUTTON_FROM_BOTTOM,
+                                  ScreenPalette::RASPBERRY)
+                       .AddComponent<WinContinueButton>();
+    button.collectSound = GameSounds::CoinCollect();
+    if (overlay != nullptr) {
+        button.flyingCoins = CoinScreensBuilder::BuildCoinFlight(kit, reward, *overlay, coinFlight);
+    }
+    return frame.canvas;
+}
