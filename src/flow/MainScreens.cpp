@@ -20,9 +20,11 @@
 #include "flow/ScreenIcons.h"
 #include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
+#include "flow/SettingsScreensBuilder.h"
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "mechanics/LayerPictures.h"
 #include "mechanics/OrdersPanelBuilder.h"
 #include "tutorial/ImageFade.h"
 
@@ -140,14 +142,16 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root);
-    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay);
-    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby);
+    LayerPictures layerPictures;
+    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, layerPictures);
+    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby, layerPictures);
     screens.loseCanvas = ResultScreens::BuildLose(kit, root);
     screens.canvasPersistant = CoinScreensBuilder::BuildOverlay(kit, root);
     // After the coin overlay: the win screen's coins fly to its counter.
     screens.winCanvas =
         ResultScreens::BuildWin(kit, root, screens.canvasPersistant.get(), settings.coinFlight);
     screens.canvasNewWeapon = RewardPopupBuilder::Build(kit, root);
+    SettingsScreensBuilder::Build(kit, root, screens, settings);
     if (settings.developerMenu) {
         CheatMenuBuilder::Build(kit, root);
     }
