@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/NewWeaponCanvas.h"
+#include "flow/SettingsCanvas.h"
 #include "mechanics/OrdersCanvas.h"
 #include "tutorial/ImageFade.h"
 
@@ -130,6 +131,15 @@ void UserInterfaceManager::ShowWinCanvas() {
     Switch(loseCanvas, false);
     Switch(winCanvas, true);
     Switch(canvasPersistant, true);
+}
+
+void UserInterfaceManager::OpenSettingsCanvas() {
+    Switch(settingsCanvas, true);
+    if (engine::GameObject* popup = settingsCanvas.get()) {
+        if (SettingsCanvas* settings = popup->GetComponent<SettingsCanvas>()) {
+            settings->Open();
+        }
+    }
 }
 
 void UserInterfaceManager::UpdateStepsAmount(std::int32_t leftAmount) {
