@@ -1,6 +1,7 @@
 #include "flow/FlyingCoinsCanvas.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -26,15 +27,21 @@ void FlyingCoinsCanvas::Awake() {
     _rectTransform = coinBox;
 }
 
+std::optional<glm::vec3> FlyingCoinsCanvas::LandingPoint() const {
+    if (const engine::RectTransform* target = flyPosition.get()) {
+        return target->transform().position();
+    }
+    engine().log().Warning("FlyingCoinsCanvas: no counter to fly the coins to");
+    return std::nullopt;
+}
+
 void FlyingCoinsCanvas::Fly() {
-    const engine::RectTransform* target = flyPosition.get();
-    if (target == nullptr) {
-        engine().log().Warning("FlyingCoinsCanvas: no counter to fly the coins to");
+    const std::optional<glm::vec3> landing = LandingPoint();
+    if (!landing) {
         return;
     }
     engine::Sequence flight = engine::Tweens::NewSequence();
     flight.SetTarget(*this);
-    const glm::vec3 landing = target->transform().position();
     const engine::Rect area = _rectTransform ? _rectTransform->rect() : engine::Rect{};
     engine::Random& random = engine().random();
     for (std::size_t i = 0; i < allFlyingObjects.size(); ++i) {
@@ -57,7 +64,7 @@ void FlyingCoinsCanvas::Fly() {
         flight.Insert(0.0, engine::Tweens::Scale(place, BURST_SCALE, burst).SetEase(engine::Ease::OutSine));
         flight.Insert(
             backAt,
-            engine::Tweens::Move(place, landing, back).SetEase(engine::Ease::InOutSine).OnComplete([this] {
+            engine::Tweens::Move(place, *landing, back).SetEase(engine::Ease::InOutSine).OnComplete([this] {
                 BounceCoin();
             }));
         flight.Insert(backAt, engine::Tweens::Scale(place, 1.0f, back)
@@ -74,14 +81,12 @@ void FlyingCoinsCanvas::Fly() {
 }
 
 void FlyingCoinsCanvas::FlyLine() {
-    const engine::RectTransform* target = flyPosition.get();
-    if (target == nullptr) {
-        engine().log().Warning("FlyingCoinsCanvas: no counter to fly the coins to");
+    const std::optional<glm::vec3> landing = LandingPoint();
+    if (!landing) {
         return;
     }
     engine::Sequence line = engine::Tweens::NewSequence();
     line.SetTarget(*this);
-    const glm::vec3 landing = target->transform().position();
     const double leg = flyDuration * RETURN_SHARE;
     for (std::size_t i = 0; i < allFlyingObjects.size(); ++i) {
         engine::RectTransform* coin = allFlyingObjects[i].get();
@@ -93,7 +98,7 @@ void FlyingCoinsCanvas::FlyLine() {
                              .SetEase(engine::Ease::OutSine));
         line.Insert(
             static_cast<double>(i) * LINE_STAGGER,
-            engine::Tweens::Move(place, landing, leg).SetEase(engine::Ease::Linear).OnComplete([this] {
+            engine::Tweens::Move(place, *landing, leg).SetEase(engine::Ease::Linear).OnComplete([this] {
                 DebugLog();
             }));
         line.Insert(leg, engine::Tweens::Scale(place, 0.0f, leg).SetEase(engine::Ease::Linear));

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -45,6 +49,8 @@ class FlyingCoinsCanvas final : public engine::Component {
   private:
     // Takes the coin box's rectangle; the builder sets coinBox before the component first wakes.
     void Awake() override;
+    // Where the counter is now; none, with a warning, when there is no counter.
+    std::optional<glm::vec3> LandingPoint() const;
 
     engine::Ref<engine::RectTransform> _rectTransform;
 };
