@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Image.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderWorld.h"
@@ -88,8 +89,9 @@ class RenderQueueTest : public MeshRendererTest {
     RenderQueue queue;
 };
 
-TEST_F(RenderQueueTest, GroupsSolidsByPairAndLeavesOutWhatTheCameraCannotSee) {
+TEST_F(RenderQueueTest, GroupsSolidsByMeshAndShadingAndLeavesOutWhatTheCameraCannotSee) {
     auto other = std::make_shared<Material>(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    other->SetShininess(64.0f);
     AddRenderer({-1.0f, 0.0f, 0.0f});
     AddRenderer({1.0f, 0.0f, 0.0f}, other);
     AddRenderer({0.0f, 1.0f, 0.0f});
@@ -119,6 +121,7 @@ TEST_F(RenderQueueTest, SeeThroughRunsAreFarthestFirstAndShareBatchesOnlyWhenNei
     AddRenderer({0.0f, 0.0f, -3.0f}, glass);
     AddRenderer({0.0f, 0.0f, -2.0f}, solid);
     auto tinted = std::make_shared<Material>(glm::vec4(1.0f, 0.0f, 0.0f, 0.5f), MaterialKind::Transparent);
+    tinted->SetSpecularStrength(0.9f);
     AddRenderer({0.0f, 0.0f, 0.0f}, tinted);
     AddRenderer({0.0f, 0.0f, -5.0f}, tinted);
     Build();
@@ -135,8 +138,32 @@ TEST_F(RenderQueueTest, SeeThroughRunsAreFarthestFirstAndShareBatchesOnlyWhenNei
     EXPECT_EQ(depths, (std::vector<float>{-5.0f, -3.0f, -1.0f, 0.0f}));
 }
 
+TEST_F(RenderQueueTest, MaterialsThatDifferOnlyInColourShareABatchAndEachInstanceCarriesItsColour) {
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    const glm::vec4 seeThroughGreen{0.0f, 1.0f, 0.0f, 0.5f};
+    auto redSolid = std::make_shared<Material>(red);
+    auto greenGlass = std::make_shared<Material>(seeThroughGreen, MaterialKind::Transparent);
+    auto textured = std::make_shared<Material>(red);
+    textured->SetTexture(std::make_shared<Image>(1, 1));
+    AddRenderer({0.0f, 0.0f, 0.0f});
+    AddRenderer({1.0f, 0.0f, 0.0f}, redSolid).SetTint({0.5f, 0.5f, 0.5f, 1.0f});
+    AddRenderer({2.0f, 0.0f, 0.0f}, textured);
+    AddRenderer({0.0f, 0.0f, -1.0f}, glass);
+    AddRenderer({0.0f, 0.0f, -2.0f}, greenGlass);
+    Build();
+
+    ASSERT_EQ(queue.opaqueBatches().size(), 2u) << "a texture is shading, not colour";
+    ASSERT_EQ(queue.opaqueBatches()[0].instanceCount, 2u);
+    EXPECT_EQ(queue.instances()[0].tint, glm::vec4(1.0f));
+    EXPECT_EQ(queue.instances()[1].tint, glm::vec4(0.5f, 0.0f, 0.0f, 1.0f));
+    ASSERT_EQ(queue.transparentBatches().size(), 1u);
+    EXPECT_EQ(queue.transparentBatches()[0].instanceCount, 2u);
+    EXPECT_EQ(queue.instances()[3].tint, seeThroughGreen);
+}
+
 TEST_F(RenderQueueTest, SolidsComeNearestFirstBatchByBatch) {
     auto other = std::make_shared<Material>(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    other->SetShininess(64.0f);
     for (const auto& [z, material] : std::vector<std::pair<float, std::shared_ptr<const Material>>>{
              {-1.0f, other}, {-4.0f, solid}, {0.0f, solid}, {-6.0f, other}, {-2.0f, solid}}) {
         AddRenderer({0.0f, 0.0f, z}, material);

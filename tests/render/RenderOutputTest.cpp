@@ -95,7 +95,7 @@ TEST_F(RenderOutputTest, ATextureTintsItsMaterialAndAnEmptyImageLeavesTheColourA
     EXPECT_TRUE(Near(PixelAt(frame, camera, {0.6f, 0.2f, 0.0f}), BLUE));
 }
 
-TEST_F(RenderOutputTest, DrawCallsFollowMeshAndMaterialPairsNotObjects) {
+TEST_F(RenderOutputTest, DrawCallsFollowMeshesAndShadingNotObjectsOrColours) {
     AddTopDownCamera();
     AddTable();
     const std::vector<std::shared_ptr<Material>> materials = {PlainMaterial(glm::vec4(RED, 1.0f)),
@@ -109,10 +109,10 @@ TEST_F(RenderOutputTest, DrawCallsFollowMeshAndMaterialPairsNotObjects) {
     addRow(-0.5f);
     runner.StepFrame();
     const RenderStats few = renderer->frameStats();
-    EXPECT_EQ(few.meshDrawCalls, 4) << "the table and three layer colours";
+    EXPECT_EQ(few.meshDrawCalls, 2) << "the table, and the layers in all three colours";
     EXPECT_EQ(few.meshInstances, 7);
     // Background, meshes; no shadows yet.
-    EXPECT_EQ(few.drawCalls, 1 + 4);
+    EXPECT_EQ(few.drawCalls, 1 + 2);
 
     addRow(0.5f);
     runner.StepFrame();
@@ -123,7 +123,10 @@ TEST_F(RenderOutputTest, DrawCallsFollowMeshAndMaterialPairsNotObjects) {
 
     AddRenderer(MeshBuilder::Sphere({.radius = 0.1f}).BuildShared(), materials[0], {0.0f, 0.5f, 0.0f});
     runner.StepFrame();
-    EXPECT_EQ(renderer->frameStats().meshDrawCalls, 5) << "a new mesh makes a new pair";
+    EXPECT_EQ(renderer->frameStats().meshDrawCalls, 3) << "a new mesh makes a new batch";
+    materials[1]->SetShininess(64.0f);
+    runner.StepFrame();
+    EXPECT_EQ(renderer->frameStats().meshDrawCalls, 4) << "so does a new shading";
 }
 
 TEST_F(RenderOutputTest, ShadowDarkensTheGroundBesideItsCasterAndFadesAsItRises) {

@@ -30,7 +30,6 @@ bool Samples(const Material& material) {
 GlMeshPass::Variant::Variant(const std::string& defines)
     : program(shader_sources::MESH_VERTEX, shader_sources::MESH_FRAGMENT, defines),
       viewProjection(program.Uniform("uViewProjection")),
-      baseColor(program.Uniform("uBaseColor")),
       texture(program.Uniform("uTexture")),
       cameraPosition(program.Uniform("uCameraPosition")),
       toLight(program.Uniform("uToLight")),
@@ -116,7 +115,6 @@ MeshPassCounts GlMeshPass::Draw(const std::vector<MeshBatch>& batches) {
             variant.program.Use();
             current = &variant;
         }
-        glUniform4fv(variant.baseColor, 1, glm::value_ptr(material.color()));
         glUniform1f(variant.specularStrength, material.specularStrength());
         glUniform1f(variant.shininess, material.shininess());
         glUniform1f(variant.rimStrength, material.rimStrength());

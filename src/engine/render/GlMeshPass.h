@@ -39,7 +39,6 @@ class GlMeshPass {
 
         GlProgram program;
         GLint viewProjection;
-        GLint baseColor;
         GLint texture;
         GLint cameraPosition;
         GLint toLight;

@@ -11,7 +11,6 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in vec4 aTint;
 
 uniform mat4 uViewProjection;
-uniform vec4 uBaseColor;
 uniform highp vec3 uCameraPosition;
 uniform float uRimPower;
 uniform float uRimStrength;
@@ -40,7 +39,7 @@ void main() {
     vRim = pow(clamp(1.0 - facing, 0.0, 1.0), uRimPower) * uRimStrength;
 #endif
     vUv = aUv;
-    vColor = aColor * aTint * uBaseColor;
+    vColor = aColor * aTint;
     gl_Position = uViewProjection * world;
 }
 )";

@@ -50,10 +50,26 @@ float ViewDepth(const CameraView& view, const glm::vec3& world) {
 
 }  // namespace
 
+RenderQueue::PairKey RenderQueue::PairKey::Of(const Mesh& mesh, const Material& material) {
+    return {&mesh,
+            material.kind(),
+            material.texture().get(),
+            material.specularStrength(),
+            material.shininess(),
+            material.rimStrength()};
+}
+
 std::size_t RenderQueue::PairHash::operator()(const PairKey& key) const {
-    const std::size_t mesh = std::hash<const Mesh*>{}(key.first);
-    return mesh ^
-           (std::hash<const Material*>{}(key.second) + 0x9e3779b97f4a7c15ULL + (mesh << 6) + (mesh >> 2));
+    std::size_t hash = std::hash<const Mesh*>{}(key.mesh);
+    const auto mix = [&hash](std::size_t part) {
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    };
+    mix(std::hash<int>{}(static_cast<int>(key.kind)));
+    mix(std::hash<const Image*>{}(key.texture));
+    for (const float value : {key.specularStrength, key.shininess, key.rimStrength}) {
+        mix(std::hash<float>{}(value));
+    }
+    return hash;
 }
 
 void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
@@ -81,13 +97,13 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
         if (!SphereInView(frustum_, center, glm::length(mesh.bounds().extents()) * LargestScale(model))) {
             continue;
         }
-        const MeshInstance instance{model, renderer->tint()};
+        const MeshInstance instance{model, renderer->tint() * material.color()};
         const float depth = ViewDepth(view, center);
         if (material.kind() == MaterialKind::Transparent) {
             pendingTransparent_.push_back({depth, renderer, instance});
             continue;
         }
-        const auto [entry, added] = pairIndex_.try_emplace({&mesh, &material}, pairs_.size());
+        const auto [entry, added] = pairIndex_.try_emplace(PairKey::Of(mesh, material), pairs_.size());
         if (added) {
             pairs_.push_back({renderer->mesh(), renderer->material(), depth});
         }
@@ -146,8 +162,9 @@ void RenderQueue::LayOutTransparent() {
         [](const PendingTransparent& a, const PendingTransparent& b) { return a.viewDepth < b.viewDepth; });
     for (const PendingTransparent& pending : pendingTransparent_) {
         const MeshRenderer& renderer = *pending.renderer;
-        if (transparentBatches_.empty() || transparentBatches_.back().mesh != renderer.mesh() ||
-            transparentBatches_.back().material != renderer.material()) {
+        if (transparentBatches_.empty() ||
+            !(PairKey::Of(*transparentBatches_.back().mesh, *transparentBatches_.back().material) ==
+              PairKey::Of(*renderer.mesh(), *renderer.material()))) {
             transparentBatches_.push_back({renderer.mesh(), renderer.material(), instances_.size(), 0});
         }
         ++transparentBatches_.back().instanceCount;
