@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -65,10 +66,13 @@ class ScreenSizeOverride {
     Rect safeArea_;
 };
 
+// Blits the multisampled picture onto `to`, then lets its samples go: a tiled GPU need not write them out.
 void Resolve(GLuint from, GLuint to, int width, int height) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    constexpr std::array<GLenum, 2> SPENT{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLsizei>(SPENT.size()), SPENT.data());
 }
 
 Image ReadPixels(GLuint framebuffer, int width, int height) {
