@@ -9,6 +9,9 @@
 
 namespace {
 
+static_assert(SettingsPopupAnimations::DISAPPEAR_SECONDS < SettingsCanvas::HIDE_DELAY,
+              "the pop-up is hidden only once it has faded out");
+
 using engine::AnimatedProperty;
 using engine::Ease;
 

@@ -158,7 +158,7 @@ void BuildPopup(ScreenKit& kit, GameObject& parent, Kestrel::Pattern::UserInterf
 void BuildQuickSwitch(ScreenKit& kit, GameObject& gameplayCanvas) {
     GameObject& button =
         kit.RoundButton(kit.SafeArea(gameplayCanvas), SettingsScreensBuilder::QUICK_HAPTIC_BUTTON_NAME,
-                        {1.0f, 1.0f}, {-CORNER_INSET, -CORNER_INSET}, QUICK_DIAMETER, ScreenPalette::CREAM);
+                        {0.0f, 1.0f}, QUICK_OFFSET, QUICK_DIAMETER, ScreenPalette::CREAM);
     AddIcon(kit, button, "Icon", SettingsIcons::Vibration(), {0.5f, 0.5f}, {0.0f, 0.0f},
             QUICK_DIAMETER * 0.66f, ScreenPalette::COCOA);
     GameObject& marker = kit.FullElement(button, "OffMarker");
