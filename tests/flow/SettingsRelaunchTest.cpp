@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "board/GameplaySettingsSO.h"
+#include "engine/Engine.h"
+#include "engine/PlayerDataFolder.h"
+#include "engine/platform/null/HeadlessPlatform.h"
+#include "engine/platform/null/HeadlessRunner.h"
+#include "flow/GameScenes.h"
+#include "flow/SettingsTestKit.h"
+#include "support/TempFolder.h"
+
+namespace flow_testing {
+namespace {
+
+// A first run of the game on a player's folder, over before the run under test starts: the player opens the
+// settings and switches sound and vibration off, or off and on again, and quits.
+class PreviousRun {
+  protected:
+    explicit PreviousRun(bool switchBackOn) {
+        engine::Engine engine;
+        engine::HeadlessRunner runner(engine);
+        engine::HeadlessPlatform::Install(engine, profile.path());
+        auto gameplay = std::make_shared<const GameplaySettingsSO>();
+        GameScenes::Register(engine, std::make_shared<const MainSettings>(FlowSettings()), gameplay,
+                             GameScenes::LevelFolder(FLOW_LEVELS, gameplay));
+        GameScenes::Boot(engine);
+        runner.Advance(3.0);
+        torte::ScreenTapper tapper(engine, [&runner] { runner.StepFrame(); });
+        const auto tap = [&](const char* name) {
+            const torte::ScreenTapper::ButtonSpot spot = tapper.LocateButton(name);
+            ASSERT_TRUE(spot.point) << spot.problem;
+            tapper.Tap(*spot.point);
+            runner.Advance(0.5);
+        };
+        tap(SettingsScreensBuilder::SETTINGS_BUTTON_NAME);
+        for (int pass = 0; pass < (switchBackOn ? 2 : 1); ++pass) {
+            tap(SettingsScreensBuilder::SOUND_BUTTON_NAME);
+            tap(SettingsScreensBuilder::HAPTIC_BUTTON_NAME);
+        }
+        EXPECT_TRUE(engine.saves().HasKey(SettingsKeys::SOUND_STATUS)) << "the previous run stored nothing";
+    }
+
+    engine::testing::TempFolder profile;
+};
+
+// The run under test: the game launched again on the same player's folder.
+class SettingsRelaunchTest : public ::testing::WithParamInterface<bool>,
+                             public PreviousRun,
+                             public SettingsTest {
+  protected:
+    SettingsRelaunchTest() : PreviousRun(GetParam()) {
+        engine.OpenPlayerData(engine::PlayerDataFolder::At(profile.path()));
+    }
+
+    // From the lobby to the win of the first level, with its one move made by finger.
+    void PlayTheFirstLevelToItsWin() {
+        const double start = TapStartButton();
+        StepTo(start + 2.1);
+        MoveTopLayer(1, 0);
+        ASSERT_TRUE(StepUntil([this] { return Shown(Screens().winCanvas); }, 8.0)) << "the level was not won";
+    }
+};
+
+TEST_P(SettingsRelaunchTest, TheSwitchesOfTheLastRunHoldFromLaunchOn) {
+    const bool on = GetParam();
+    BootToLobby();
+    OpenSettings();
+    EXPECT_EQ(Popup().soundStatus, on);
+    EXPECT_EQ(Popup().hapticStatus, on);
+    EXPECT_EQ(Shown(Popup().disableSoundImage), !on);
+    EXPECT_EQ(Shown(Popup().disabledHapticImage), !on);
+    TapButton(Names::CLOSE_BUTTON_NAME);
+    runner.Advance(0.5);
+    PlayTheFirstLevelToItsWin();
+    // The taps were made: the start button's and the move's two.
+    EXPECT_GE(engine.haptics().records().size(), 3u);
+
+    if (on) {
+        EXPECT_EQ(SoundsPlayed("launch_jingle"), 1u);
+        EXPECT_GE(SoundsPlayed("music_loop"), 1u);
+        EXPECT_GE(SoundsPlayed("pop_lift") + SoundsPlayed("pop_drop"), 2u);
+        EXPECT_EQ(SoundsPlayed("cake_complete"), 1u);
+        EXPECT_EQ(SoundsPlayed("win"), 1u);
+        EXPECT_GE(DeliveredHaptics(), 3u);
+    } else {
+        EXPECT_EQ(AudibleSounds(), 0u) << "no jingle, no music, no pop, no cake, no win";
+        EXPECT_EQ(DeliveredHaptics(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LastRun, SettingsRelaunchTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& run) {
+                             return run.param ? "SwitchedOffAndOnAgain" : "SwitchedOff";
+                         });
+
+}  // namespace
+}  // namespace flow_testing
