@@ -16,6 +16,7 @@
 #include "engine/ParticleSystem.h"
 #include "flow/CameraRigBuilder.h"
 #include "flow/CelebrationParticles.h"
+#include "flow/CollectableCoinBuilder.h"
 #include "flow/GameManager.h"
 #include "flow/GameSounds.h"
 #include "flow/LevelLoader.h"
@@ -186,6 +187,8 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
 
     auto& lobby = engine.CreateGameObject("LobbyController").AddComponent<LobbyController>();
     GameObject& lobbySet = AddLobby(engine, lobby);
+    // A coin on the counter top, right of the middle, for the player to tap.
+    CollectableCoinBuilder::Build(engine, lobbySet, {3.6f, 3.1f, 0.4f});
     GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
 
     auto& game = engine.CreateGameObject("GameManager").AddComponent<GameManager>();
