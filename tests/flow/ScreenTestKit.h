@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/RectTransform.h"
+#include "flow/FlowTestKit.h"
+#include "flow/StartRaceButton.h"
+
+namespace flow_testing {
+
+// The booted game with a finger for any button on the screens, and the two ways a level ends.
+class ScreenTest : public GameTest {
+  protected:
+    static constexpr double WIN_SCREEN_DELAY = 1.2;
+    static constexpr double LOSE_SCREEN_DELAY = 1.5;
+
+    // A finger down and up a frame apart on the button's centre, as a player taps it. False when no screen
+    // shows a button of that name.
+    bool TapButton(const std::string& name) {
+        engine.ui().UpdateLayout();
+        engine::Button* button = engine.ui().FindButton(name);
+        if (button == nullptr) {
+            return false;
+        }
+        const glm::vec2 centre = button->rectTransform().screenCenter();
+        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Move, centre);
+        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, centre);
+        runner.StepFrame();
+        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Up, centre);
+        runner.StepFrame();
+        return true;
+    }
+
+    // From the lobby to the in-play screen through the start button.
+    void StartPlaying() {
+        const double start = TapStartButton();
+        StepTo(start + Kestrel::Pattern::StartRaceButton::SHOW_GAMEPLAY_CANVAS_DELAY);
+    }
+
+    // Plays on until the win screen is up, the level won the moment play has started.
+    void WinToTheWinScreen() {
+        StartPlaying();
+        Game().PreWinStatus();
+        Game().Win();
+        ASSERT_TRUE(StepUntil([this] { return Shown(Screens().winCanvas); }, WIN_SCREEN_DELAY + 0.1));
+    }
+
+    // Spends the move budget and plays on until the lose screen is up.
+    void LoseToTheLoseScreen() {
+        StartPlaying();
+        for (std::int32_t step = 0; step < CurrentLevel().GetMaximumStepAmount(); ++step) {
+            Levels().AddStep();
+        }
+        ASSERT_TRUE(StepUntil([this] { return Shown(Screens().loseCanvas); }, LOSE_SCREEN_DELAY + 0.1));
+    }
+
+    // Plays on until a main scene other than the one whose game manager was `before` shows its lobby with
+    // its level loaded.
+    bool NextLobby(engine::ObjectId before) {
+        return StepUntil(
+            [this, before] {
+                return GameManager::instance() != nullptr && Game().id() != before && LobbyIsUp();
+            },
+            BOOT_TIMEOUT);
+    }
+
+    std::size_t FailReports(std::int32_t levelNumber) const {
+        std::size_t count = 0;
+        for (const nlohmann::json& record : AnalyticsRecords()) {
+            count += record["event"] == "levelFail" &&
+                             record["elementId"] == "Level_" + std::to_string(levelNumber)
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
+};
+
+}  // namespace flow_testing
