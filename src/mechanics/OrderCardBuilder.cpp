@@ -41,7 +41,9 @@ constexpr glm::vec4 BAR_TRACK{0.36f, 0.22f, 0.18f, 0.16f};
 constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 SPARK_PINK{1.0f, 0.55f, 0.72f, 1.0f};
 constexpr glm::vec4 SPARK_GOLD{1.0f, 0.88f, 0.45f, 1.0f};
-constexpr int SPARK_COUNT = 16;
+constexpr int SPARK_COUNT = 18;
+// Just outside a card of the panel's height.
+constexpr float SPARK_RING_RADIUS = 135.0f;
 
 // An element spanning the anchors' spread of its parent, grown by `grow` and moved by `offset`.
 GameObject& Spanned(ScreenKit& kit, GameObject& parent, const std::string& name, const glm::vec2& anchorMin,
@@ -75,9 +77,11 @@ engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
     settings.simulationSpace = engine::SimulationSpace::Local;
     settings.rateOverTime = 0.0;
     settings.bursts = {{.time = 0.0, .count = SPARK_COUNT}};
-    settings.shape = {.type = engine::EmitterShapeType::Circle, .radius = 60.0f, .emitFromShell = true};
+    // Born round the card's rim: the panel is drawn over the world, so sugar under the card would not show.
+    settings.shape = {
+        .type = engine::EmitterShapeType::Circle, .radius = SPARK_RING_RADIUS, .emitFromShell = true};
     settings.startLifetime = {0.35f, 0.55f};
-    settings.startSpeed = {260.0f, 460.0f};
+    settings.startSpeed = {200.0f, 380.0f};
     settings.startSize = {16.0f * worldPerUnit, 26.0f * worldPerUnit};
     settings.startRotation = {0.0f, 360.0f};
     settings.rotationSpeed = {-240.0f, 240.0f};
