@@ -8,7 +8,7 @@
 // as tall, their tops partly out of view: the mesh_instances counter says how many were drawn). After the
 // runs it prints the two figures the renderer is held to, and exits with 1 when one is missed:
 //   board time / floor time    at most 1.5
-//   draw calls, 280 vs 140     equal: batching ties the calls to meshes and materials, not to objects.
+//   draw calls, 280 vs 140     equal: batching ties the calls to meshes and shading, not to objects.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
