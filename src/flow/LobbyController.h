@@ -1,23 +1,47 @@
 #pragma once
 
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/SplineFollower.h"
+#include "mechanics/CustomerFaceAnimations.h"
 
-// The lobby's customer, who cheers when the player starts the level.
+// The lobby's customer: one of the characters, picked at random with every load of the main scene, walks up
+// to the counter, waves and shows the order, and claps happily when the player starts the level.
 class LobbyController final : public engine::Component {
   public:
-    static constexpr const char* CLAPPING_TRIGGER = "Clapping";
+    // The animators' trigger names.
+    static constexpr std::string_view Wave = "Wave";
+    static constexpr std::string_view Clapping = "Clapping";
 
-    // The customer shown this time, and its animator; unset while the lobby has no customer.
+    std::vector<engine::Ref<engine::GameObject>> allCharacters;
+    // Walks the customer to the counter; its arrival calls SplineEndReached.
+    engine::Ref<engine::SplineFollower> splineFollower;
+    // The customer shown this time, its first animator and its face; unset until the lobby starts.
     engine::Ref<engine::GameObject> activeCharacter;
     engine::Ref<engine::Animator> activeCharacterAnimator;
+    engine::Ref<CustomerFaceAnimations> customerFaceAnimations;
     engine::Ref<engine::ParticleSystem> cheerParticles;
 
-    // The customer claps and the cheer particles play.
+    // Hides every character and shows one, each as likely as the others.
+    void EnableRandomCharacter();
+    // The customer has arrived: it waves and the lobby shows its order.
+    void SplineEndReached();
+    // The level starts: the customer claps with a happy face, under a shower of confetti.
     void CheerCharacter();
+
+  private:
+    void Start() override;
+    // The order is the current level's; when the customer is quicker than the level's loading, it is shown as
+    // soon as the level is there.
+    engine::Routine ShowOrdersOnceTheLevelIsLoaded();
+
+    // The player has started the level: the customer cheers.
+    bool playStarted_ = false;
 };

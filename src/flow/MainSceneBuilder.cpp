@@ -21,6 +21,7 @@
 #include "flow/GameSounds.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelManager.h"
+#include "flow/LobbyBuilder.h"
 #include "flow/LobbyController.h"
 #include "flow/MainScreens.h"
 #include "flow/PlayerControls.h"
@@ -38,8 +39,6 @@ using engine::MeshBuilder;
 
 constexpr glm::vec4 TABLE_WOOD{0.66f, 0.45f, 0.30f, 1.0f};
 constexpr glm::vec4 TABLE_EDGE{0.52f, 0.34f, 0.22f, 1.0f};
-constexpr glm::vec4 COUNTER_CREAM{0.98f, 0.90f, 0.80f, 1.0f};
-constexpr glm::vec4 COUNTER_AWNING{0.90f, 0.40f, 0.50f, 1.0f};
 constexpr float TABLE_THICKNESS = 0.45f;
 // The plates' undersides rest on the table top.
 constexpr float TABLE_TOP = -0.1f;
@@ -77,37 +76,6 @@ void AddTable(Engine& engine) {
             MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
                 .Translate({0.0f, -2.2f, 0.0f}),
             NewMaterial("Table foot", TABLE_EDGE, 0.15f));
-}
-
-// The lobby's shop counter behind the table, under an awning on two posts, with the customer's cheer over it.
-GameObject& AddLobby(Engine& engine, LobbyController& lobby) {
-    constexpr float WIDTH = 12.0f;
-    GameObject& set = engine.CreateGameObject("LobbyEnvironment");
-    set.transform().SetPosition({0.0f, TABLE_TOP, -MainSceneBuilder::TABLE_RADIUS - 1.6f});
-    const auto cream = NewMaterial("Counter", COUNTER_CREAM, 0.2f);
-    const auto awning = NewMaterial("Awning", COUNTER_AWNING, 0.25f);
-    AddMesh(engine, set, "Counter",
-            MeshBuilder::RoundedBox({.size = {WIDTH, 2.2f, 1.6f}, .cornerRadius = 0.2f})
-                .Translate({0.0f, 1.1f, 0.0f}),
-            cream);
-    AddMesh(engine, set, "CounterTop",
-            MeshBuilder::RoundedBox({.size = {WIDTH + 0.4f, 0.25f, 2.0f}, .cornerRadius = 0.1f})
-                .Translate({0.0f, 2.3f, 0.0f}),
-            awning);
-    for (const float side : {-1.0f, 1.0f}) {
-        AddMesh(engine, set, "Post",
-                MeshBuilder::Cylinder({.radius = 0.12f, .height = 3.2f, .segments = 16})
-                    .Translate({side * (WIDTH * 0.5f - 0.2f), 4.0f, 0.0f}),
-                cream);
-    }
-    AddMesh(engine, set, "Awning",
-            MeshBuilder::RoundedBox({.size = {WIDTH + 0.8f, 0.45f, 2.4f}, .cornerRadius = 0.2f})
-                .Translate({0.0f, 5.7f, 0.3f}),
-            awning);
-    GameObject& cheer = engine.CreateGameObject("CheerParticles", &set);
-    cheer.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
-    lobby.cheerParticles = cheer.AddComponent<engine::ParticleSystem>(CelebrationParticles::LobbyCheer());
-    return set;
 }
 
 GlobalParticleController& AddWinBurst(Engine& engine) {
@@ -186,7 +154,8 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     MainScreens::Build(engine, screens, *settings_);
 
     auto& lobby = engine.CreateGameObject("LobbyController").AddComponent<LobbyController>();
-    GameObject& lobbySet = AddLobby(engine, lobby);
+    // The customer stops at the counter behind the far side of the table.
+    GameObject& lobbySet = LobbyBuilder::Build(engine, lobby, {0.0f, TABLE_TOP, -TABLE_RADIUS - 1.5f});
     // A coin on the counter top, right of the middle, for the player to tap.
     CollectableCoinBuilder::Build(engine, lobbySet, {3.6f, 3.1f, 0.4f});
     GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
