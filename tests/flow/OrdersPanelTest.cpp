@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct CardChoiceCase {
     std::vector<int> cards;
     std::size_t inUse;
     bool loggedSix;
+
+    friend void PrintTo(const CardChoiceCase& c, std::ostream* out) { *out << c.level; }
 };
 
 class OrdersCardChoiceTest : public OrdersPanelTest, public ::testing::WithParamInterface<CardChoiceCase> {};
