@@ -25,7 +25,7 @@ GameObject& BuildPopup(engine::Engine& engine) {
     ScreenKit kit(engine);
     GameObject& holder = engine.CreateGameObject("CheatMenu");
     const DialogFrame frame =
-        DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1, {800.0f, 1100.0f});
+        DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1, {900.0f, 1100.0f});
     auto& popup = holder.AddComponent<CheatMenuPopup>();
     frame.AddLine(kit, "Title", "Developer", 120.0f, 90.0f, ScreenPalette::COCOA);
     const Action actions[] = {
