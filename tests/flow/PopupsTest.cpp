@@ -112,8 +112,10 @@ TEST_F(DeveloperMenuTest, ResetWipesEveryStoredValueAndQuits) {
 
     ASSERT_TRUE(TapButton(MainScreens::RESET_BUTTON_NAME));
     EXPECT_TRUE(engine.quitRequested());
-    // What the application does once its runner has stopped on the quit.
+    // What the application does once its runner has stopped on the quit, and what the engine's end does
+    // with preferences still in memory.
     Kestrel::Pattern::SingletonBase::NotifyApplicationQuit(engine);
+    engine.preferences().Save();
     EXPECT_EQ(StoredValueCount(engine::PreferenceStore::FILE_NAME), 0u);
     EXPECT_EQ(StoredValueCount(engine::SaveStore::FILE_NAME), 0u);
 }
