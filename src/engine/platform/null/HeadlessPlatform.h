@@ -8,8 +8,8 @@ namespace engine {
 class Engine;
 
 // Sets an engine up for a run with no window: no sound card (the mixer is pulled on the game clock), a
-// vibration motor that only remembers, and the player's data in the --profile folder when one is given (a
-// fresh temporary folder otherwise, opened on first use).
+// vibration motor that only remembers, a browser that shows nothing, and the player's data in the --profile
+// folder when one is given (a fresh temporary folder otherwise, opened on first use).
 class HeadlessPlatform final {
   public:
     HeadlessPlatform() = delete;

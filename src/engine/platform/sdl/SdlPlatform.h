@@ -7,8 +7,9 @@ namespace engine {
 
 class Engine;
 
-// Sets an engine up for play on this computer: sound through SDL, rumble where a controller has it, and the
-// player's data in the --profile folder when one is given, else in the player's own data folder.
+// Sets an engine up for play on this computer: sound through SDL, rumble where a controller has it, web pages
+// in the system's browser, and the player's data in the --profile folder when one is given, else in the
+// player's own data folder.
 class SdlPlatform final {
   public:
     SdlPlatform() = delete;
