@@ -23,7 +23,7 @@ class RenderQueue;
 struct CameraView;
 
 // Draws the engine's render world with OpenGL ES 3.0. Per frame: the background, then for every live camera
-// in depth order its solid meshes (instanced, one draw call per mesh and material pair), the blob shadows,
+// in depth order its solid meshes (instanced, one draw call per mesh and shading), the blob shadows,
 // the see-through meshes farthest first and the particles; then the overlays (the UI). Multisampled frames
 // are drawn offscreen and resolved onto the screen.
 //

@@ -13,8 +13,9 @@ struct RendererSettings {
 struct RenderStats {
     // Every draw call: background, mesh batches, shadows, particles and the overlays' own.
     int drawCalls = 0;
-    // Draw calls for meshes alone: one per distinct solid mesh and material pair in view, and one per run of
-    // see-through renderers sharing a pair in the back-to-front order.
+    // Draw calls for meshes alone: one per distinct solid mesh and shading in view (materials that differ
+    // only in colour shade alike), and one per run of see-through renderers sharing both in the back-to-front
+    // order.
     int meshDrawCalls = 0;
     int cameras = 0;
     int meshInstances = 0;
