@@ -6,7 +6,7 @@
 #   EXPECT       (optional) checks of the snapshots, separated by |: KEY=VALUE compares the JSON value at KEY,
 #                written as JSON (e.g. gameState="Win", storedLevelNumber=5, soundsPlayed=[]), in the last
 #                snapshot or, with an N: in front, in the N-th (1 is the first); KEY may go into objects and
-#                arrays with dots (orders.0.shown=true)
+#                arrays with dots (orders.0.shown=true); KEY!=VALUE requires any other value
 #   RECORD       (optional) a file the run must have written lines to, and
 #   RECORD_LINES (optional) checks of it, separated by |: REGEX=COUNT, the number of its lines that match
 #   SNAPSHOTS    (optional) how many snapshot lines it must print
@@ -53,6 +53,11 @@ if(DEFINED EXPECT)
         string(SUBSTRING "${check}" 0 ${split} key)
         math(EXPR valueStart "${split} + 1")
         string(SUBSTRING "${check}" ${valueStart} -1 expected)
+        set(negated FALSE)
+        if(key MATCHES "^(.*)!$")
+            set(negated TRUE)
+            set(key "${CMAKE_MATCH_1}")
+        endif()
         string(REPLACE "." ";" path "${key}")
         string(JSON actual ERROR_VARIABLE missing GET "${snapshot}" ${path})
         string(JSON type ERROR_VARIABLE missing TYPE "${snapshot}" ${path})
@@ -69,7 +74,11 @@ if(DEFINED EXPECT)
         elseif(type STREQUAL "ARRAY" OR type STREQUAL "OBJECT")
             string(REGEX REPLACE "[ \n]" "" actual "${actual}")
         endif()
-        if(missing OR NOT actual STREQUAL expected)
+        if(missing)
+            message(FATAL_ERROR "${key} is missing\nsnapshot: ${snapshot}")
+        elseif(negated AND actual STREQUAL expected)
+            message(FATAL_ERROR "${key} is ${expected}, expected anything else\nsnapshot: ${snapshot}")
+        elseif(NOT negated AND NOT actual STREQUAL expected)
             message(FATAL_ERROR "${key} is ${actual}, expected ${expected}\nsnapshot: ${snapshot}")
         endif()
     endforeach()
