@@ -154,6 +154,21 @@ TEST_F(LobbyGameTest, TheStartTapMakesTheCustomerClapWithAHappyFaceUnderConfetti
     EXPECT_TRUE(Lobby().cheerParticles->isPlaying());
 }
 
+TEST_F(LobbyGameTest, ACustomerQuickerThanTheLevelsLoadingShowsTheOrderOnceTheLevelIsThere) {
+    Register();
+    ASSERT_TRUE(StepUntil([] { return GameManager::instance() != nullptr; }, BOOT_TIMEOUT));
+    runner.StepFrame();
+    ASSERT_EQ(Levels().GetCurrentLevel(), nullptr) << "the level should still be loading";
+    Lobby().SplineEndReached();
+    runner.StepFrame();
+    EXPECT_TRUE(Customer().IsInState(CustomerArtClips::WAVE));
+    EXPECT_TRUE(LobbyOrders().currentOrders.empty());
+
+    ASSERT_TRUE(StepUntil([this] { return LobbyIsUp(); }, BOOT_TIMEOUT));
+    runner.StepFrame();
+    EXPECT_EQ(LobbyOrders().currentOrders.size(), LobbyOrders().orders.size());
+}
+
 TEST_F(LobbyGameTest, ACustomerStillOnTheWayWhenPlayStartsShowsNoOrderOverTheBoard) {
     BootToLobby();
     // Half way: the customer arrives before the lobby makes way for the board.
