@@ -1,7 +1,9 @@
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "board/ClickChecker.h"
 #include "board/StackLayer.h"
@@ -13,6 +15,7 @@
 #include "flow/EndlessRotation.h"
 #include "flow/FlowTestKit.h"
 #include "flow/LookAtCamera.h"
+#include "flow/MainSceneBuilder.h"
 #include "flow/VirtualCamera.h"
 #include "tools/ScreenTapper.h"
 
@@ -85,6 +88,15 @@ TEST_F(CameraSystemTest, RefreshingShowsOnlyTheSetUpOfTheTypeAndTheCameraGoesWhe
         EXPECT_TRUE(setup.GetComponent<VirtualCamera>()->isBlending());
         runner.Advance(VirtualCamera::DEFAULT_BLEND_SECONDS * 0.5 + 0.05);
         EXPECT_LT(glm::distance(camera.transform().position(), setup.transform().position()), 1e-3f);
+        // Either view frames the whole table top, so every plate a board can have is in sight.
+        for (int k = 0; k < 32; ++k) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(k) / 32.0f;
+            const glm::vec3 rim{std::sin(angle) * MainSceneBuilder::TABLE_RADIUS, 0.0f,
+                                std::cos(angle) * MainSceneBuilder::TABLE_RADIUS};
+            const glm::vec3 seen = camera.WorldToViewportPoint(rim);
+            EXPECT_TRUE(seen.x > 0.0f && seen.x < 1.0f && seen.y > 0.0f && seen.y < 1.0f && seen.z > 0.0f)
+                << "set-up " << shown << ", rim point " << k;
+        }
     }
 }
 
