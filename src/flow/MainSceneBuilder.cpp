@@ -157,7 +157,7 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     // The customer stops at the counter behind the far side of the table.
     GameObject& lobbySet = LobbyBuilder::Build(engine, lobby, {0.0f, TABLE_TOP, -TABLE_RADIUS - 1.5f});
     // A coin on the counter top, right of the middle, for the player to tap.
-    CollectableCoinBuilder::Build(engine, lobbySet, {3.6f, 3.1f, 0.4f});
+    CollectableCoinBuilder::Build(engine, lobbySet, {LobbyBuilder::COUNTER_WIDTH * 0.3f, 3.1f, -1.5f});
     GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
 
     auto& game = engine.CreateGameObject("GameManager").AddComponent<GameManager>();
