@@ -56,12 +56,19 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
-    Changed(values_.Clear());
+    values_.Clear();
+    wiped_ = true;
+    dirty_ = true;
 }
 
 bool PreferenceStore::Save() {
-    if (dirty_ && file_.Save(values_.ToJson())) {
+    if (!dirty_) {
+        return true;
+    }
+    const nlohmann::json document = values_.ToJson();
+    if (wiped_ ? file_.SaveWithoutBackup(document) : file_.Save(document)) {
         dirty_ = false;
+        wiped_ = false;
     }
     return !dirty_;
 }

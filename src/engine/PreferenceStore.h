@@ -35,6 +35,7 @@ class PreferenceStore {
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    // Wipes the store; the next save drops the backup too.
     void DeleteAll();
 
     // Writes the changes made since the last save; true when there were none or they are on disk.
@@ -47,6 +48,8 @@ class PreferenceStore {
     StoreFile file_;
     KeyedValues<std::int32_t, float, std::string> values_;
     bool dirty_ = false;
+    // Set from DeleteAll until the wiped store is on disk, so that the backup goes with it.
+    bool wiped_ = false;
 };
 
 }  // namespace engine

@@ -40,12 +40,16 @@ bool SaveStore::DeleteKey(std::string_view key) {
 }
 
 bool SaveStore::DeleteAll() {
-    return SaveIf(values_.Clear());
+    values_.Clear();
+    wiped_ = true;
+    return SaveIf(true);
 }
 
 bool SaveStore::SaveIf(bool changed) {
     if (changed || unsaved_) {
-        unsaved_ = !file_.Save(values_.ToJson());
+        const nlohmann::json document = values_.ToJson();
+        unsaved_ = !(wiped_ ? file_.SaveWithoutBackup(document) : file_.Save(document));
+        wiped_ = wiped_ && unsaved_;
     }
     return !unsaved_;
 }

@@ -34,6 +34,7 @@ class SaveStore {
     bool SetBool(std::string_view key, bool value);
     bool SetInt(std::string_view key, std::int32_t value);
     bool DeleteKey(std::string_view key);
+    // Wipes the store and its backup.
     bool DeleteAll();
 
   private:
@@ -42,6 +43,8 @@ class SaveStore {
     StoreFile file_;
     KeyedValues<bool, std::int32_t> values_;
     bool unsaved_ = false;
+    // Set from DeleteAll until the wiped store is on disk, so that the backup goes with it.
+    bool wiped_ = false;
 };
 
 }  // namespace engine

@@ -143,6 +143,22 @@ bool StoreFile::Save(const nlohmann::json& document) {
         return false;
     }
     currentIsGood_ = true;
+    return SyncFolder();
+}
+
+bool StoreFile::SaveWithoutBackup(const nlohmann::json& document) {
+    if (!Save(document)) {
+        return false;
+    }
+    const std::error_code error = ops_.Remove(backup_);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        WarnSaveFailed("removing the previous version " + backup_.filename().string(), error);
+        return false;
+    }
+    return SyncFolder();
+}
+
+bool StoreFile::SyncFolder() {
     const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
     if (const std::error_code error = ops_.SyncFolder(folder)) {
         WarnSaveFailed("syncing the folder", error);

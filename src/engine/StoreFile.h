@@ -32,6 +32,8 @@ class StoreFile {
     void Load(const Reader& read);
     // Writes the document; false (and a warning in the log) when it could not be saved for sure.
     bool Save(const nlohmann::json& document);
+    // Saves as Save does, then drops the backup, so that what was wiped cannot come back from it.
+    bool SaveWithoutBackup(const nlohmann::json& document);
 
     const std::filesystem::path& path() const { return file_; }
 
@@ -41,6 +43,7 @@ class StoreFile {
     Attempt TryLoad(const std::filesystem::path& file, const Reader& read);
     std::string KeepAside(const std::filesystem::path& file, const char* what);
     bool WriteTemporary(const std::string& bytes);
+    bool SyncFolder();
     void WarnSaveFailed(const std::string& step, std::error_code error);
 
     std::filesystem::path file_;

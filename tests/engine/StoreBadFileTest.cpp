@@ -197,5 +197,30 @@ TEST_F(StoreBadFileTest, ABadFileThatCannotBeKeptAsideNeverBecomesTheBackup) {
     EXPECT_TRUE(SaveStore(folder.path(), log).GetBool("tutorialDone", false));
 }
 
+// A wiped store takes its backup with it: when its file is damaged later, the wiped values do not come back.
+TEST_F(StoreBadFileTest, AWipedStoreCannotComeBackFromItsBackup) {
+    for (const StoreKind kind : {StoreKind::Preferences, StoreKind::Save}) {
+        SCOPED_TRACE(FileName(kind));
+        const TempFolder folder;
+        if (kind == StoreKind::Preferences) {
+            PreferenceStore store(folder.path(), log);
+            for (const std::int32_t level : {BACKUP_LEVEL, BACKUP_LEVEL + 1}) {
+                store.SetInt("level", level);
+                ASSERT_TRUE(store.Save());
+            }
+            store.DeleteAll();
+            EXPECT_TRUE(store.Save());
+        } else {
+            SaveStore store(folder.path(), log);
+            store.SetInt("level", BACKUP_LEVEL);
+            store.SetInt("level", BACKUP_LEVEL + 1);
+            EXPECT_TRUE(store.DeleteAll());
+        }
+        EXPECT_FALSE(folder.Has(FileName(kind) + ".bak"));
+        folder.Write(FileName(kind), "");
+        EXPECT_EQ(LoadLevel(kind, folder, log), DEFAULT_LEVEL);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

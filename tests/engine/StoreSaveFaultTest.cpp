@@ -18,6 +18,7 @@ namespace {
 // at once, so that a half-written save would show.
 struct PreferenceChange {
     using Store = PreferenceStore;
+    static constexpr bool KEEPS_BACKUP = true;
     static void WriteOld(Store& store) {
         store.SetInt("level", 3);
         store.SetString("name", "Ann");
@@ -40,6 +41,8 @@ struct PreferenceChange {
 
 struct SaveChange {
     using Store = SaveStore;
+    // The change is a wipe, which takes the backup with it.
+    static constexpr bool KEEPS_BACKUP = false;
     static void WriteOld(Store& store) {
         store.SetInt("level", 3);
         store.SetInt("coins", 120);
@@ -128,9 +131,11 @@ TYPED_TEST(StoreSaveFaultTest, AFailedStepReportsFailureAndLeavesTheOldVersionWh
         }
         // The store kept the change and saved it when it closed, the fault being gone by then.
         EXPECT_EQ(this->Reload(folder), newState);
-        EXPECT_EQ(folder.Names(),
-                  (std::set<std::string>{TestFixture::Store::FILE_NAME,
-                                         std::string(TestFixture::Store::FILE_NAME) + ".bak"}));
+        std::set<std::string> files{TestFixture::Store::FILE_NAME};
+        if (TypeParam::KEEPS_BACKUP) {
+            files.insert(std::string(TestFixture::Store::FILE_NAME) + ".bak");
+        }
+        EXPECT_EQ(folder.Names(), files);
     }
 }
 
