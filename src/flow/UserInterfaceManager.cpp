@@ -9,6 +9,7 @@
 #include "flow/NewWeaponCanvas.h"
 #include "flow/SettingsCanvas.h"
 #include "mechanics/OrdersCanvas.h"
+#include "mechanics/OrdersView.h"
 #include "tutorial/ImageFade.h"
 
 namespace Kestrel::Pattern {
@@ -39,11 +40,16 @@ const LevelSO* CurrentLevelSO() {
     return settings != nullptr ? settings->GetLevelSO().get() : nullptr;
 }
 
-// Fills an orders panel from the current level's definition; skipped without a panel or a level.
+bool IsFilled(const OrdersCanvas& orders) {
+    const OrdersView* view = orders.ordersView.get();
+    return view != nullptr && !view->currentOrders.empty();
+}
+
+// Fills an orders panel from the current level's definition, once; skipped without a panel or a level.
 void InitializeOrders(const engine::Ref<engine::GameObject>& panel) {
     OrdersCanvas* orders = OrdersCanvasOf(panel);
     const LevelSO* definition = CurrentLevelSO();
-    if (orders != nullptr && definition != nullptr) {
+    if (orders != nullptr && definition != nullptr && !IsFilled(*orders)) {
         orders->Initialize(*definition);
     }
 }
@@ -106,6 +112,9 @@ glm::vec3 UserInterfaceManager::GetOrderUIPosition(std::int32_t ID) {
 }
 
 Order* UserInterfaceManager::GetOrder(std::int32_t levelTargetTargetID) {
+    // Taps count from the start tap on, the in-play panel is filled when it comes up two seconds later: a
+    // cake finished before then fills it early, so that its card is there to tick.
+    InitializeOrders(canvasOrders);
     OrdersCanvas* orders = OrdersCanvasOf(canvasOrders);
     return orders != nullptr ? orders->GetOrder(levelTargetTargetID) : nullptr;
 }

@@ -194,6 +194,31 @@ TEST_F(OrdersPanelTest, AFinishedCakeFillsItsCardFromSevenTenthsAndAnimatesItAtO
     EXPECT_EQ(ErrorsMentioning("order card"), 0u);
 }
 
+// Taps work from the start tap on, while the in-play panel only comes up two seconds later: a cake finished
+// before then still gets its card, filled and animated once the panel shows.
+TEST_F(OrdersPanelTest, ACakeFinishedBeforeThePanelComesUpStillFillsItsCard) {
+    BootToLobby(OrdersSettings("OrdersFive"));
+    const double start = TapStartButton();
+    StackPosition& blue = *CurrentLevel().stackPositions[0];
+    StackLayer& pink = *CurrentLevel().stackPositions[1]->stackLayers.back();
+    torte::ScreenTapper tapper(engine, [this] { runner.StepFrame(); });
+    const auto layerPoint = tapper.PointOn(*pink.layerCollider);
+    const auto platePoint = tapper.PointOn(*blue.stackPositionCollider);
+    ASSERT_TRUE(layerPoint && platePoint);
+    tapper.Tap(*layerPoint);
+    tapper.Tap(*platePoint);
+    ASSERT_TRUE(StepUntil([&] { return !blue._isStackCompleteAvailable; }, 1.0)) << "the cake never finished";
+    ASSERT_LT(engine.time().unscaledTime(), start + 1.0);
+
+    StepTo(start + 2.5);
+    ASSERT_TRUE(Shown(Screens().canvasOrders));
+    EXPECT_EQ(ShownCards(), (std::vector<int>{0, 1, 2, 3, 4}));
+    const Order& card = *InPlay().currentOrders[0];
+    EXPECT_EQ(card.orderSlider->value(), 1.0f);
+    EXPECT_TRUE(card.orderAnimator->IsInState(Order::ORDER_COMPLETE_STATE));
+    EXPECT_EQ(ErrorsMentioning("order card"), 0u);
+}
+
 TEST_F(OrdersPanelTest, ACardsWorldPointShowsUnderTheCardAtThePanelsDistanceFromTheCamera) {
     PlayLevel("OrdersSix");
     engine.ui().UpdateLayout();
