@@ -37,6 +37,20 @@ class OrdersPanelTest : public GameTest {
         ASSERT_TRUE(Shown(Screens().canvasOrders));
     }
 
+    // OrdersFive: moves the Pink layer onto the Blue plate with real taps and steps until the cake is found.
+    void FinishTheFirstCake() {
+        StackPosition& blue = *CurrentLevel().stackPositions[0];
+        StackLayer& pink = *CurrentLevel().stackPositions[1]->stackLayers.back();
+        torte::ScreenTapper tapper(engine, [this] { runner.StepFrame(); });
+        const auto layerPoint = tapper.PointOn(*pink.layerCollider);
+        const auto platePoint = tapper.PointOn(*blue.stackPositionCollider);
+        ASSERT_TRUE(layerPoint && platePoint);
+        tapper.Tap(*layerPoint);
+        tapper.Tap(*platePoint);
+        ASSERT_TRUE(StepUntil([&] { return !blue._isStackCompleteAvailable; }, 1.0))
+            << "the cake never finished";
+    }
+
     static OrdersView& ViewOf(const engine::Ref<engine::GameObject>& panel) {
         return *panel->GetComponent<OrdersCanvas>()->ordersView;
     }
@@ -165,15 +179,7 @@ TEST_F(OrdersPanelTest, TheLobbyPanelIsUpButEmptyUntilTheCustomersOrderFillsItWi
 
 TEST_F(OrdersPanelTest, AFinishedCakeFillsItsCardFromSevenTenthsAndAnimatesItAtOneAndAFifthSeconds) {
     PlayLevel("OrdersFive");
-    StackPosition& blue = *CurrentLevel().stackPositions[0];
-    StackLayer& pink = *CurrentLevel().stackPositions[1]->stackLayers.back();
-    torte::ScreenTapper tapper(engine, [this] { runner.StepFrame(); });
-    const auto layerPoint = tapper.PointOn(*pink.layerCollider);
-    const auto platePoint = tapper.PointOn(*blue.stackPositionCollider);
-    ASSERT_TRUE(layerPoint && platePoint);
-    tapper.Tap(*layerPoint);
-    tapper.Tap(*platePoint);
-    ASSERT_TRUE(StepUntil([&] { return !blue._isStackCompleteAvailable; }, 1.0)) << "the cake never finished";
+    ASSERT_NO_FATAL_FAILURE(FinishTheFirstCake());
     const double checked = engine.time().unscaledTime();
 
     const Order& card = *InPlay().currentOrders[0];
@@ -199,15 +205,7 @@ TEST_F(OrdersPanelTest, AFinishedCakeFillsItsCardFromSevenTenthsAndAnimatesItAtO
 TEST_F(OrdersPanelTest, ACakeFinishedBeforeThePanelComesUpStillFillsItsCard) {
     BootToLobby(OrdersSettings("OrdersFive"));
     const double start = TapStartButton();
-    StackPosition& blue = *CurrentLevel().stackPositions[0];
-    StackLayer& pink = *CurrentLevel().stackPositions[1]->stackLayers.back();
-    torte::ScreenTapper tapper(engine, [this] { runner.StepFrame(); });
-    const auto layerPoint = tapper.PointOn(*pink.layerCollider);
-    const auto platePoint = tapper.PointOn(*blue.stackPositionCollider);
-    ASSERT_TRUE(layerPoint && platePoint);
-    tapper.Tap(*layerPoint);
-    tapper.Tap(*platePoint);
-    ASSERT_TRUE(StepUntil([&] { return !blue._isStackCompleteAvailable; }, 1.0)) << "the cake never finished";
+    ASSERT_NO_FATAL_FAILURE(FinishTheFirstCake());
     ASSERT_LT(engine.time().unscaledTime(), start + 1.0);
 
     StepTo(start + 2.5);
