@@ -24,7 +24,7 @@ class OrdersPanelBuilder final {
     // Reference-layout measures: the card row's height, and its top below the top of the safe area.
     static constexpr float CARD_HEIGHT = 250.0f;
     static constexpr float GAMEPLAY_TOP = 380.0f;
-    static constexpr float LOBBY_TOP = 560.0f;
+    static constexpr float LOBBY_TOP = 600.0f;
 
     OrdersPanelBuilder() = delete;
 
