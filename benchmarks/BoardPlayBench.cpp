@@ -22,17 +22,16 @@
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/GameManager.h"
 #include "flow/GameScenes.h"
-#include "flow/LevelManager.h"
 #include "flow/MainScreens.h"
 #include "flow/MainSettingsFile.h"
 #include "framework/SingletonBase.h"
+#include "tools/GameLookup.h"
 #include "tools/ScreenTapper.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::filesystem::path BENCH_FOLDER = std::filesystem::path(__FILE__).parent_path();
 constexpr const char* LEVEL_NAME = "BoardPlay";
 constexpr double LOBBY_TIMEOUT = 60.0;
 // From the start button to the board being playable, as `torte sim` waits.
@@ -61,12 +60,12 @@ class BoardPlay {
     BoardPlay() {
         engine::HeadlessPlatform::Install(engine_);
         engine_.random().Seed(1);
-        MainSettings settings = MainSettingsFile::Read(BENCH_FOLDER.parent_path() / "data" / "main.json");
+        MainSettings settings = MainSettingsFile::Read(std::filesystem::path(TORTE_DATA_DIR) / "main.json");
         settings.specificLevelName = LEVEL_NAME;
         auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
-        GameScenes::Register(engine_, std::make_shared<const MainSettings>(std::move(settings)),
-                             gameplaySettings,
-                             GameScenes::LevelFolder(BENCH_FOLDER / "levels", gameplaySettings));
+        GameScenes::Register(
+            engine_, std::make_shared<const MainSettings>(std::move(settings)), gameplaySettings,
+            GameScenes::LevelFolder(std::filesystem::path(TORTE_BENCH_DIR) / "levels", gameplaySettings));
         GameScenes::Boot(engine_);
         Start();
     }
@@ -109,7 +108,8 @@ class BoardPlay {
     // Waits for the lobby's start button, taps it and waits for the board, as `torte sim` does.
     void Start() {
         std::optional<glm::vec2> start;
-        while (!(LobbyIsUp() && (start = tapper_.ButtonPoint(MainScreens::START_BUTTON_NAME)))) {
+        while (!(torte::GameLookup::LobbyIsUp() &&
+                 (start = tapper_.ButtonPoint(MainScreens::START_BUTTON_NAME)))) {
             if (engine_.time().unscaledTime() >= LOBBY_TIMEOUT) {
                 throw std::runtime_error("The lobby with its start button did not come up");
             }
@@ -119,16 +119,10 @@ class BoardPlay {
         runner_.Advance(START_WAIT);
     }
 
-    static bool LobbyIsUp() {
-        const GameManager* game = GameManager::instance();
-        return game != nullptr && game->currentState == GameManager::GameState::Gameplay &&
-               game->levelManager && game->levelManager->GetCurrentLevel() != nullptr;
-    }
-
     static Level& CurrentLevel() {
         const GameManager* game = GameManager::instance();
-        Level* level = LobbyIsUp() ? game->levelManager->GetCurrentLevel() : nullptr;
-        if (level == nullptr || game->currentState != GameManager::GameState::Gameplay) {
+        Level* level = torte::GameLookup::CurrentLevel();
+        if (level == nullptr || game == nullptr || game->currentState != GameManager::GameState::Gameplay) {
             throw std::runtime_error("The board is no longer being played");
         }
         return *level;
