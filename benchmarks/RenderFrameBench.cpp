@@ -31,7 +31,6 @@
 #include "app/TestScene.h"
 #include "board/CakePalette.h"
 #include "board/StackLayerSettingsSO.h"
-#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
@@ -79,8 +78,6 @@ constexpr int CANDIES_PER_STACK_TOP = 8;
 constexpr float CAMERA_PITCH = -50.0f;
 constexpr float CAMERA_YAW = 16.0f;
 constexpr float CAMERA_DISTANCE = 11.0f;
-constexpr float CAMERA_FOCAL_LENGTH = 26.7f;
-constexpr float CAMERA_SENSOR_SIDE = 24.0f;
 
 constexpr glm::vec3 PLATE_COLOR{0.97f, 0.96f, 0.93f};
 constexpr glm::vec4 CHOCOLATE{0.42f, 0.22f, 0.15f, 1.0f};
@@ -179,15 +176,7 @@ void AddCamera(Engine& engine) {
     GameObject& pivot = engine.CreateGameObject("Camera Pivot");
     pivot.transform().SetPosition({0.0f, 1.6f, 0.0f});
     pivot.transform().SetEulerAngles({CAMERA_PITCH, CAMERA_YAW, 0.0f});
-    GameObject& view = engine.CreateGameObject("Main Camera", &pivot);
-    view.transform().SetLocalPosition({0.0f, 0.0f, CAMERA_DISTANCE});
-    auto& camera = view.AddComponent<engine::Camera>();
-    camera.SetTaggedMain(true);
-    camera.SetUsePhysicalProperties(true);
-    camera.SetSensorSize({CAMERA_SENSOR_SIDE, CAMERA_SENSOR_SIDE});
-    camera.SetGateFit(engine::Camera::GateFit::Overscan);
-    camera.SetFocalLength(CAMERA_FOCAL_LENGTH);
-    camera.SetClipPlanes(0.3f, 100.0f);
+    torte::TestScene::AddViewCamera(engine, pivot, CAMERA_DISTANCE);
 }
 
 glm::vec3 PlatePosition(int plate) {

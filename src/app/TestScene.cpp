@@ -145,15 +145,7 @@ void AddCamera(Engine& engine) {
     drag.SetPitchSensitivity(0.15f);
     drag.SetPitchRange(-80.0f, -25.0f);
 
-    GameObject& view = engine.CreateGameObject("Main Camera", &pivot);
-    view.transform().SetLocalPosition({0.0f, 0.0f, CAMERA_DISTANCE});
-    auto& camera = view.AddComponent<engine::Camera>();
-    camera.SetTaggedMain(true);
-    camera.SetUsePhysicalProperties(true);
-    camera.SetSensorSize({CAMERA_SENSOR_SIDE, CAMERA_SENSOR_SIDE});
-    camera.SetGateFit(engine::Camera::GateFit::Overscan);
-    camera.SetFocalLength(CAMERA_FOCAL_LENGTH);
-    camera.SetClipPlanes(0.3f, 100.0f);
+    TestScene::AddViewCamera(engine, pivot, CAMERA_DISTANCE);
 }
 
 engine::RectTransform& AddElement(Engine& engine, const char* name, GameObject& parent) {
@@ -218,6 +210,19 @@ void TestScene::Build(Engine& engine, engine::SceneHandle) {
     AddCakes(engine);
     AddCamera(engine);
     AddUi(engine);
+}
+
+engine::Camera& TestScene::AddViewCamera(Engine& engine, GameObject& pivot, float distance) {
+    GameObject& view = engine.CreateGameObject("Main Camera", &pivot);
+    view.transform().SetLocalPosition({0.0f, 0.0f, distance});
+    auto& camera = view.AddComponent<engine::Camera>();
+    camera.SetTaggedMain(true);
+    camera.SetUsePhysicalProperties(true);
+    camera.SetSensorSize({CAMERA_SENSOR_SIDE, CAMERA_SENSOR_SIDE});
+    camera.SetGateFit(engine::Camera::GateFit::Overscan);
+    camera.SetFocalLength(CAMERA_FOCAL_LENGTH);
+    camera.SetClipPlanes(0.3f, 100.0f);
+    return camera;
 }
 
 void TestScene::SetUpLook(Engine& engine) {

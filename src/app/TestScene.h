@@ -3,8 +3,10 @@
 #include "engine/SceneTypes.h"
 
 namespace engine {
+class Camera;
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace torte {
 
@@ -21,6 +23,8 @@ class TestScene final {
     // Its warm background and light, and its wooden table: also the setting of the renderer's benchmark.
     static void SetUpLook(engine::Engine& engine);
     static void AddTable(engine::Engine& engine);
+    // The main camera, `distance` behind `pivot` and looking along its forward axis, with the scene's lens.
+    static engine::Camera& AddViewCamera(engine::Engine& engine, engine::GameObject& pivot, float distance);
 };
 
 }  // namespace torte
