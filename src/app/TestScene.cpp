@@ -94,12 +94,6 @@ LayerLooks LooksOf(const LayerColor& color) {
     return {sponge, icing};
 }
 
-MeshRenderer& AddPart(Engine& engine, const char* name, GameObject* parent,
-                      std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<const Material> material) {
-    GameObject& part = engine.CreateGameObject(name, parent);
-    return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-}
-
 void AddCakes(Engine& engine) {
     auto plateMesh = CakeShapes::Plate();
     auto plateMaterial = std::make_shared<Material>(glm::vec4(PLATE_COLOR, 1.0f));
@@ -130,8 +124,8 @@ void AddCakes(Engine& engine) {
                  0.0f});
             // Turned a little each, so the drips of a stack do not line up.
             layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(nextColor), 0.0f});
-            AddPart(engine, "Sponge", &layer, sponge, looks.sponge);
-            AddPart(engine, "Icing", &layer, icing, looks.icing);
+            MeshRenderer::AddPart(engine, layer, "Sponge", sponge, looks.sponge);
+            MeshRenderer::AddPart(engine, layer, "Icing", icing, looks.icing);
         }
     }
 }
@@ -247,8 +241,8 @@ void TestScene::AddTable(Engine& engine) {
     edge->SetTexture(wood);
     edge->SetSpecularStrength(0.15f);
     edge->SetShininess(24.0f);
-    AddPart(engine, "Top", &table, CakeShapes::TableTop(), top);
-    AddPart(engine, "Edge", &table, CakeShapes::TableEdge(), edge);
+    MeshRenderer::AddPart(engine, table, "Top", CakeShapes::TableTop(), top);
+    MeshRenderer::AddPart(engine, table, "Edge", CakeShapes::TableEdge(), edge);
 }
 
 }  // namespace torte

@@ -154,8 +154,7 @@ engine::ObjectTemplate BoardObjectFactory::StackLayerTemplate() const {
 
 engine::MeshRenderer& BoardObjectFactory::AddPart(engine::Engine& engine, engine::GameObject& parent,
                                                   std::string name, const Look& look) const {
-    engine::GameObject& part = engine.CreateGameObject(std::move(name), &parent);
-    return part.AddComponent<engine::MeshRenderer>(look.mesh, look.material);
+    return engine::MeshRenderer::AddPart(engine, parent, std::move(name), look.mesh, look.material);
 }
 
 void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::GameObject& object,

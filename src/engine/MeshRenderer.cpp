@@ -11,6 +11,13 @@ namespace engine {
 MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material)
     : mesh_(std::move(mesh)), material_(std::move(material)) {}
 
+MeshRenderer& MeshRenderer::AddPart(Engine& engine, GameObject& parent, std::string name,
+                                    std::shared_ptr<const Mesh> mesh,
+                                    std::shared_ptr<const Material> material) {
+    GameObject& part = engine.CreateGameObject(std::move(name), &parent);
+    return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
 void MeshRenderer::SetShadowRadius(float radius) {
     if (std::isfinite(radius) && radius >= 0.0f) {
         shadowRadius_ = radius;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <glm/vec4.hpp>
@@ -11,6 +12,9 @@
 
 namespace engine {
 
+class Engine;
+class GameObject;
+
 // Draws a mesh with a material at its object's transform. Meshes and materials are shared: thousands of
 // renderers with a few meshes and materials cost a few draw calls. It draws while it is enabled and its
 // object is active; switch it off with SetEnabled(false).
@@ -20,6 +24,10 @@ class MeshRenderer final : public Component {
 
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
+
+    // A new child object of `parent` named `name` that draws `mesh` with `material`: one part of a model.
+    static MeshRenderer& AddPart(Engine& engine, GameObject& parent, std::string name,
+                                 std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
 
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }

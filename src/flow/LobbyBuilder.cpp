@@ -44,36 +44,35 @@ std::shared_ptr<const engine::Material> Lit(const char* name, const glm::vec4& c
     return engine::Material::Create(name, color, engine::MaterialKind::Lit, specular);
 }
 
-GameObject& AddMesh(Engine& engine, GameObject& parent, const char* name, const MeshBuilder& mesh,
-                    const std::shared_ptr<const engine::Material>& material) {
-    GameObject& part = engine.CreateGameObject(name, &parent);
-    part.AddComponent<engine::MeshRenderer>(mesh.BuildShared(), material);
-    return part;
-}
-
 void AddCounter(Engine& engine, GameObject& set, float back) {
     const auto cream = Lit("Counter", COUNTER_CREAM, 0.2f);
     const auto awning = Lit("Awning", COUNTER_AWNING, 0.25f);
     const float width = LobbyBuilder::COUNTER_WIDTH;
-    AddMesh(engine, set, "Counter",
-            MeshBuilder::RoundedBox({.size = {width, COUNTER_HEIGHT, COUNTER_DEPTH}, .cornerRadius = 0.2f})
-                .Translate({0.0f, COUNTER_HEIGHT * 0.5f, back}),
-            cream);
-    AddMesh(
+    engine::MeshRenderer::AddPart(
+        engine, set, "Counter",
+        MeshBuilder::RoundedBox({.size = {width, COUNTER_HEIGHT, COUNTER_DEPTH}, .cornerRadius = 0.2f})
+            .Translate({0.0f, COUNTER_HEIGHT * 0.5f, back})
+            .BuildShared(),
+        cream);
+    engine::MeshRenderer::AddPart(
         engine, set, "CounterTop",
         MeshBuilder::RoundedBox({.size = {width + 0.4f, 0.25f, COUNTER_DEPTH + 0.4f}, .cornerRadius = 0.1f})
-            .Translate({0.0f, COUNTER_HEIGHT + 0.1f, back}),
+            .Translate({0.0f, COUNTER_HEIGHT + 0.1f, back})
+            .BuildShared(),
         awning);
     for (const float side : {-1.0f, 1.0f}) {
-        AddMesh(engine, set, "Post",
-                MeshBuilder::Cylinder({.radius = 0.12f, .height = 3.2f, .segments = 16})
-                    .Translate({side * (width * 0.5f - 0.2f), COUNTER_HEIGHT + 1.8f, back}),
-                cream);
+        engine::MeshRenderer::AddPart(
+            engine, set, "Post",
+            MeshBuilder::Cylinder({.radius = 0.12f, .height = 3.2f, .segments = 16})
+                .Translate({side * (width * 0.5f - 0.2f), COUNTER_HEIGHT + 1.8f, back})
+                .BuildShared(),
+            cream);
     }
-    AddMesh(
+    engine::MeshRenderer::AddPart(
         engine, set, "Awning",
         MeshBuilder::RoundedBox({.size = {width + 0.8f, 0.45f, COUNTER_DEPTH + 0.8f}, .cornerRadius = 0.2f})
-            .Translate({0.0f, COUNTER_HEIGHT + 3.5f, back + 0.3f}),
+            .Translate({0.0f, COUNTER_HEIGHT + 3.5f, back + 0.3f})
+            .BuildShared(),
         awning);
 }
 
@@ -110,7 +109,9 @@ void AddTurningCake(Engine& engine, GameObject& set, const glm::vec3& at) {
                    .Translate({0.0f, height + 0.12f, 0.0f})
                    .SetColor(CHERRY));
     // Built standing up; the turntable's tip lays y along its z.
-    GameObject& model = AddMesh(engine, turntable, "Cake", cake, Lit("Counter Cake", glm::vec4(1.0f), 0.35f));
+    GameObject& model = engine::MeshRenderer::AddPart(engine, turntable, "Cake", cake.BuildShared(),
+                                                      Lit("Counter Cake", glm::vec4(1.0f), 0.35f))
+                            .gameObject();
     model.transform().SetLocalRotation(engine::AngleAxisDegrees(X_AXIS, 90.0f));
 }
 
@@ -138,7 +139,8 @@ void AddSign(Engine& engine, GameObject& set, const glm::vec3& at) {
             .Merge(MeshBuilder::Cylinder({.radius = 0.07f, .height = 2.0f, .segments = 12})
                        .Translate({0.0f, 1.0f, 0.0f})
                        .SetColor(COUNTER_CREAM));
-    AddMesh(engine, sign, "Board", board, Lit("Shop Sign", glm::vec4(1.0f), 0.2f));
+    engine::MeshRenderer::AddPart(engine, sign, "Board", board.BuildShared(),
+                                  Lit("Shop Sign", glm::vec4(1.0f), 0.2f));
 }
 
 // The customers' walk: in from the right end of the counter, along its front, turning to face the table for

@@ -48,12 +48,6 @@ std::shared_ptr<const engine::Material> NewMaterial(const char* name, const glm:
     return engine::Material::Create(name, color, engine::MaterialKind::Lit, specular);
 }
 
-void AddMesh(Engine& engine, GameObject& parent, const char* name, const MeshBuilder& mesh,
-             const std::shared_ptr<const engine::Material>& material) {
-    GameObject& part = engine.CreateGameObject(name, &parent);
-    part.AddComponent<engine::MeshRenderer>(mesh.BuildShared(), material);
-}
-
 void SetUpLook(Engine& engine) {
     engine::RenderEnvironment& environment = engine.renderWorld().environment();
     environment.background.top = {0.99f, 0.90f, 0.80f};
@@ -66,16 +60,18 @@ void SetUpLook(Engine& engine) {
 void AddTable(Engine& engine) {
     GameObject& table = engine.CreateGameObject("Table");
     table.transform().SetPosition({0.0f, TABLE_TOP - TABLE_THICKNESS * 0.5f, 0.0f});
-    AddMesh(engine, table, "Top",
-            MeshBuilder::Cylinder({.radius = MainSceneBuilder::TABLE_RADIUS,
-                                   .height = TABLE_THICKNESS,
-                                   .bevelRadius = 0.15f,
-                                   .segments = 96}),
-            NewMaterial("Table top", TABLE_WOOD, 0.2f));
-    AddMesh(engine, table, "Foot",
-            MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
-                .Translate({0.0f, -2.2f, 0.0f}),
-            NewMaterial("Table foot", TABLE_EDGE, 0.15f));
+    engine::MeshRenderer::AddPart(engine, table, "Top",
+                                  MeshBuilder::Cylinder({.radius = MainSceneBuilder::TABLE_RADIUS,
+                                                         .height = TABLE_THICKNESS,
+                                                         .bevelRadius = 0.15f,
+                                                         .segments = 96})
+                                      .BuildShared(),
+                                  NewMaterial("Table top", TABLE_WOOD, 0.2f));
+    engine::MeshRenderer::AddPart(engine, table, "Foot",
+                                  MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
+                                      .Translate({0.0f, -2.2f, 0.0f})
+                                      .BuildShared(),
+                                  NewMaterial("Table foot", TABLE_EDGE, 0.15f));
 }
 
 GlobalParticleController& AddWinBurst(Engine& engine) {

@@ -139,13 +139,6 @@ engine::AnimationClip BoxPopAndHop() {
     return clip;
 }
 
-engine::MeshRenderer& AddPart(engine::Engine& engine, engine::GameObject& parent, std::string name,
-                              std::shared_ptr<const engine::Mesh> mesh,
-                              std::shared_ptr<const engine::Material> material) {
-    engine::GameObject& part = engine.CreateGameObject(std::move(name), &parent);
-    return part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-}
-
 }  // namespace
 
 CakeCompleteArt::CakeCompleteArt() {
@@ -200,9 +193,10 @@ void CakeCompleteArt::CreateIcing(engine::Engine& engine, engine::GameObject& ro
     auto& randomizer = *root.GetComponent<CakeMaterialRandomizer>();
     engine::GameObject& setup = engine.CreateGameObject("IcingSetup", &root);
     cake.icingSetup = &setup;
-    engine::MeshRenderer& top = AddPart(engine, setup, "IcingTop", icingTop_, cakeMaterials_.front());
+    engine::MeshRenderer& top =
+        engine::MeshRenderer::AddPart(engine, setup, "IcingTop", icingTop_, cakeMaterials_.front());
     engine::MeshRenderer& bottom =
-        AddPart(engine, setup, "IcingBottom", icingBottom_, cakeMaterials_.front());
+        engine::MeshRenderer::AddPart(engine, setup, "IcingBottom", icingBottom_, cakeMaterials_.front());
     for (engine::MeshRenderer* piece : {&top, &bottom}) {
         piece->transform().SetLocalScale(glm::vec3(0.0f));
     }
@@ -218,8 +212,8 @@ void CakeCompleteArt::CreateCream(engine::Engine& engine, engine::GameObject& ro
     cake.creamWrapper = &wrapper;
     const auto addCream = [&](std::string name, std::shared_ptr<const engine::Mesh> mesh, const glm::vec3& at,
                               std::shared_ptr<const engine::Material> material) -> engine::MeshRenderer& {
-        engine::MeshRenderer& cream =
-            AddPart(engine, wrapper, std::move(name), std::move(mesh), std::move(material));
+        engine::MeshRenderer& cream = engine::MeshRenderer::AddPart(engine, wrapper, std::move(name),
+                                                                    std::move(mesh), std::move(material));
         cream.transform().SetLocalPosition(at);
         auto& animator = cream.gameObject().AddComponent<engine::Animator>();
         animator.AddState(CakeComplete::CREAM_APPEAR_STATE, CreamAppear());
@@ -246,19 +240,21 @@ void CakeCompleteArt::CreateBox(engine::Engine& engine, engine::GameObject& root
     animator.AddState(CakeComplete::CAKE_COMPLETE_STATE, BoxPopAndHop());
     cake.boxAnimator = &animator;
 
-    engine::MeshRenderer& body = AddPart(engine, box, "PivotBox", boxBody_, boxMainMaterials_.front());
+    engine::MeshRenderer& body =
+        engine::MeshRenderer::AddPart(engine, box, "PivotBox", boxBody_, boxMainMaterials_.front());
     body.SetCastsShadow(true);
     body.SetShadowRadius(BOX_WIDTH * 0.6f);
     cake.pivotBox = &body.gameObject();
     randomizer.boxMeshRenderer = &body;
-    engine::MeshRenderer& ribbons =
-        AddPart(engine, body.gameObject(), "Ribbons", ribbon_, boxSecondaryMaterials_.front());
+    engine::MeshRenderer& ribbons = engine::MeshRenderer::AddPart(engine, body.gameObject(), "Ribbons",
+                                                                  ribbon_, boxSecondaryMaterials_.front());
     randomizer.boxLinesMeshRenderer.emplace_back(ribbons);
 
-    engine::MeshRenderer& bow = AddPart(engine, box, "BoxBow", bow_, boxSecondaryMaterials_.front());
+    engine::MeshRenderer& bow =
+        engine::MeshRenderer::AddPart(engine, box, "BoxBow", bow_, boxSecondaryMaterials_.front());
     cake.boxBow = &bow.gameObject();
     randomizer.bowMeshRenderer = &bow;
     engine::MeshRenderer& lid =
-        AddPart(engine, bow.gameObject(), "Lid", lid_, boxSecondaryMaterials_.front());
+        engine::MeshRenderer::AddPart(engine, bow.gameObject(), "Lid", lid_, boxSecondaryMaterials_.front());
     randomizer.boxLinesMeshRenderer.emplace_back(lid);
 }
