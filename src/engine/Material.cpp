@@ -35,10 +35,11 @@ void Material::SetRimStrength(float strength) {
 }
 
 std::shared_ptr<Material> Material::Create(std::string name, const glm::vec4& color, MaterialKind kind,
-                                           float specularStrength) {
+                                           float specularStrength, float shininess) {
     auto material = std::make_shared<Material>(color, kind);
     material->SetName(std::move(name));
     material->SetSpecularStrength(specularStrength);
+    material->SetShininess(shininess);
     return material;
 }
 

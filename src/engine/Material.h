@@ -35,7 +35,8 @@ class Material {
     // A named material to share between renderers, the way art code makes them.
     static std::shared_ptr<Material> Create(std::string name, const glm::vec4& color,
                                             MaterialKind kind = MaterialKind::Lit,
-                                            float specularStrength = DEFAULT_SPECULAR_STRENGTH);
+                                            float specularStrength = DEFAULT_SPECULAR_STRENGTH,
+                                            float shininess = DEFAULT_SHININESS);
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -21,5 +21,19 @@ TEST(MaterialTest, OutOfRangeValuesAreClampedAndNonNumbersIgnored) {
     EXPECT_EQ(material.rimStrength(), Material::DEFAULT_RIM_STRENGTH);
 }
 
+TEST(MaterialTest, CreateSetsEveryGivenValueAndKeepsTheRestAtTheirDefaults) {
+    const auto key = Material::Create("Key", {0.9f, 0.8f, 0.3f, 1.0f}, MaterialKind::Lit, 1.0f, 96.0f);
+    EXPECT_EQ(key->name(), "Key");
+    EXPECT_EQ(key->color(), glm::vec4(0.9f, 0.8f, 0.3f, 1.0f));
+    EXPECT_EQ(key->kind(), MaterialKind::Lit);
+    EXPECT_EQ(key->specularStrength(), 1.0f);
+    EXPECT_EQ(key->shininess(), 96.0f);
+    EXPECT_EQ(key->rimStrength(), Material::DEFAULT_RIM_STRENGTH);
+
+    const auto glow = Material::Create("Glow", glm::vec4(1.0f), MaterialKind::Unlit);
+    EXPECT_EQ(glow->specularStrength(), Material::DEFAULT_SPECULAR_STRENGTH);
+    EXPECT_EQ(glow->shininess(), Material::DEFAULT_SHININESS);
+}
+
 }  // namespace
 }  // namespace engine
