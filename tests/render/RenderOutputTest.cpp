@@ -80,6 +80,20 @@ TEST_F(RenderOutputTest, HighlightAddsTheKeyLightWhereItMirrorsIntoTheCamera) {
     EXPECT_TRUE(Near(PixelAt(DrawFrame(), camera, {0.0f, 0.2f, 0.0f}), glm::vec3(0.5f * 0.9f + 0.5f * 0.3f)));
 }
 
+TEST_F(RenderOutputTest, ATightHighlightShowsInFullBetweenTheCornersOfACoarseSurface) {
+    Camera& camera = AddTopDownCamera(3.0f);
+    UseKnownLight(0.4f, 0.5f);
+    auto glossy = PlainMaterial({0.5f, 0.5f, 0.5f, 1.0f});
+    glossy->SetSpecularStrength(0.3f);
+    glossy->SetShininess(96.0f);
+    // A box's top is two triangles with their corners 1.4 units out from the middle, where the highlight is
+    // gone: interpolated from the corners, the middle would be as dull as they are.
+    AddRenderer(MeshBuilder::Box({.size = {2.0f, 0.2f, 2.0f}}).BuildShared(), glossy, {0.0f, 0.1f, 0.0f});
+    const Image frame = DrawFrame();
+    EXPECT_TRUE(Near(PixelAt(frame, camera, {0.0f, 0.2f, 0.0f}), glm::vec3(0.5f * 0.9f + 0.5f * 0.3f)));
+    EXPECT_TRUE(Near(PixelAt(frame, camera, {0.9f, 0.2f, 0.9f}), glm::vec3(0.5f * 0.9f), 6));
+}
+
 TEST_F(RenderOutputTest, ATextureTintsItsMaterialAndAnEmptyImageLeavesTheColourAlone) {
     Camera& camera = AddTopDownCamera();
     UseKnownLight(0.4f, 0.6f);

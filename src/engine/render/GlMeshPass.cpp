@@ -20,6 +20,10 @@ glm::vec3 TowardsLight(const Lighting& lighting) {
     return length > 0.0f ? -lighting.keyDirection / length : glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
+// Highlights at least this tight (a glint on a sweet, a key or a plate's glaze) are narrower than the facets
+// of the game's meshes, so they are worked out per pixel; broader ones interpolate from the corners unseen.
+constexpr float PIXEL_HIGHLIGHT_SHININESS = 48.0f;
+
 // An empty image draws as no image: in the material's colour alone.
 bool Samples(const Material& material) {
     return material.texture() != nullptr && !material.texture()->empty();
@@ -28,7 +32,8 @@ bool Samples(const Material& material) {
 }  // namespace
 
 GlMeshPass::Variant::Variant(const std::string& defines)
-    : program(shader_sources::MESH_VERTEX, shader_sources::MESH_FRAGMENT, defines),
+    : program(std::string(shader_sources::MESH_LIGHTING) + shader_sources::MESH_VERTEX,
+              std::string(shader_sources::MESH_LIGHTING) + shader_sources::MESH_FRAGMENT, defines),
       viewProjection(program.Uniform("uViewProjection")),
       texture(program.Uniform("uTexture")),
       cameraPosition(program.Uniform("uCameraPosition")),
@@ -42,34 +47,33 @@ GlMeshPass::Variant::Variant(const std::string& defines)
       shininess(program.Uniform("uShininess")),
       rimStrength(program.Uniform("uRimStrength")) {}
 
-GlMeshPass::KindVariants::KindVariants(const std::string& defines)
-    : plain(defines), textured(defines + "#define TEXTURED\n") {}
-
-GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
-    : meshes_(meshes),
-      textures_(textures),
-      lit_(""),
-      unlit_("#define UNLIT\n"),
-      transparent_("#define TRANSPARENT\n") {}
-
-GlMeshPass::Variant& GlMeshPass::VariantFor(const Material& material) {
-    KindVariants* kind = &lit_;
-    switch (material.kind()) {
-        case MaterialKind::Unlit:
-            kind = &unlit_;
-            break;
-        case MaterialKind::Transparent:
-            kind = &transparent_;
-            break;
-        case MaterialKind::Lit:
-            break;
-    }
-    return Samples(material) ? kind->textured : kind->plain;
+std::size_t GlMeshPass::VariantIndex(MaterialKind kind, bool textured, bool pixelHighlight) {
+    return static_cast<std::size_t>(kind) * 4 + (textured ? 2 : 0) + (pixelHighlight ? 1 : 0);
 }
 
-std::array<GlMeshPass::Variant*, 6> GlMeshPass::AllVariants() {
-    return {&lit_.plain,      &lit_.textured,      &unlit_.plain,
-            &unlit_.textured, &transparent_.plain, &transparent_.textured};
+GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {
+    for (const MaterialKind kind : {MaterialKind::Lit, MaterialKind::Unlit, MaterialKind::Transparent}) {
+        for (const bool textured : {false, true}) {
+            for (const bool pixelHighlight : {false, true}) {
+                if (kind == MaterialKind::Unlit && pixelHighlight) {
+                    continue;
+                }
+                std::string defines;
+                defines += kind == MaterialKind::Unlit ? "#define UNLIT\n" : "";
+                defines += kind == MaterialKind::Transparent ? "#define TRANSPARENT\n" : "";
+                defines += textured ? "#define TEXTURED\n" : "";
+                defines += pixelHighlight ? "#define PIXEL_HIGHLIGHT\n" : "";
+                variants_[VariantIndex(kind, textured, pixelHighlight)] = std::make_unique<Variant>(defines);
+            }
+        }
+    }
+}
+
+GlMeshPass::Variant& GlMeshPass::VariantFor(const Material& material) {
+    const bool pixelHighlight = material.kind() != MaterialKind::Unlit &&
+                                material.specularStrength() > 0.0f &&
+                                material.shininess() >= PIXEL_HIGHLIGHT_SHININESS;
+    return *variants_[VariantIndex(material.kind(), Samples(material), pixelHighlight)];
 }
 
 void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraView& view,
@@ -77,7 +81,10 @@ void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraV
     instances_.Upload(instances.data(), instances.size() * sizeof(MeshInstance));
     const glm::vec3 toLight = TowardsLight(lighting);
     const glm::vec3 keyColor = lighting.keyColor * lighting.keyIntensity;
-    for (Variant* variant : AllVariants()) {
+    for (const std::unique_ptr<Variant>& variant : variants_) {
+        if (!variant) {
+            continue;
+        }
         variant->program.Use();
         glUniformMatrix4fv(variant->viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
         glUniform1i(variant->texture, 0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ struct MeshPassCounts {
     long long triangles = 0;
 };
 
-// Draws batches of mesh instances with the shader their material's kind asks for: one instanced draw call
-// per batch.
+// Draws batches of mesh instances with the shader their material asks for: one instanced draw call per
+// batch. Lighting is worked out per vertex, but for highlights too tight for that, which are per pixel.
 class GlMeshPass {
   public:
     GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures);
@@ -52,23 +54,17 @@ class GlMeshPass {
         GLint rimStrength;
     };
 
-    // A kind's shader twice: materials without a texture skip sampling one.
-    struct KindVariants {
-        explicit KindVariants(const std::string& defines);
-
-        Variant plain;
-        Variant textured;
-    };
+    // One program for each material kind, with and without a texture, and for lit kinds with the highlight
+    // per vertex or per pixel; unlit ones have no highlight.
+    static constexpr std::size_t VARIANT_COUNT = 12;
+    static std::size_t VariantIndex(MaterialKind kind, bool textured, bool pixelHighlight);
 
     Variant& VariantFor(const Material& material);
-    std::array<Variant*, 6> AllVariants();
     void BindInstances(std::size_t firstInstance) const;
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    KindVariants lit_;
-    KindVariants unlit_;
-    KindVariants transparent_;
+    std::array<std::unique_ptr<Variant>, VARIANT_COUNT> variants_;
     GlStreamBuffer instances_;
 };
 

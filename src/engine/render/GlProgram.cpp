@@ -23,7 +23,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, const std::string& defines) {
+GLuint Compile(GLenum stage, const std::string& source, const std::string& defines) {
     const std::string text = "#version 300 es\n" + defines + source;
     const GLuint shader = glCreateShader(stage);
     const char* pointer = text.c_str();
@@ -43,7 +43,8 @@ GLuint Compile(GLenum stage, const char* source, const std::string& defines) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& defines) {
+GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                     const std::string& defines) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, defines);
     GLuint fragment = 0;
     try {

@@ -10,7 +10,8 @@ namespace engine {
 // "#define NAME") picks a variant. Throws std::runtime_error with the compiler's log when a shader fails.
 class GlProgram {
   public:
-    GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& defines = {});
+    GlProgram(const std::string& vertexSource, const std::string& fragmentSource,
+              const std::string& defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

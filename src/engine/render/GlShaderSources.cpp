@@ -2,6 +2,19 @@
 
 namespace engine::shader_sources {
 
+const char* const MESH_LIGHTING = R"(
+// x to the power n without pow, which is slow on some GPUs: (1 - n (1 - x) / 16) to the 16th, four
+// squarings. Near the peak of a highlight, where it shows, it stays within a few hundredths of the true power
+// for shininess 8 and up.
+mediump float Highlight(mediump float x, mediump float n) {
+    mediump float h = max(1.0 - n * (1.0 - x) * (1.0 / 16.0), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    return h * h;
+}
+)";
+
 const char* const MESH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,34 +25,74 @@ layout(location = 8) in vec4 aTint;
 
 uniform mat4 uViewProjection;
 uniform highp vec3 uCameraPosition;
-uniform float uRimPower;
-uniform float uRimStrength;
+// Towards the key light, unit length.
+uniform mediump vec3 uToLight;
+// The key light's colour times its intensity.
+uniform mediump vec3 uKeyColor;
+uniform mediump vec3 uSkyColor;
+uniform mediump vec3 uGroundColor;
+uniform mediump vec3 uRimColor;
+uniform mediump float uRimPower;
+uniform mediump float uRimStrength;
+uniform mediump float uSpecularStrength;
+uniform mediump float uShininess;
 
+// Untextured: the finished colour. Textured: the material's colour, which the texture multiplies.
+out mediump vec4 vColor;
+#ifdef TEXTURED
+out mediump vec2 vUv;
+#ifndef UNLIT
+// The ambient and key light that the albedo takes, and the light added over it.
+out mediump vec3 vLight;
+out mediump vec3 vGlow;
+#endif
+#endif
+#ifdef PIXEL_HIGHLIGHT
 // Towards the eye, not normalised: it is linear across a triangle, so it interpolates exactly.
 out highp vec3 vToEye;
 out mediump vec3 vNormal;
-out mediump vec2 vUv;
-out mediump vec4 vColor;
-// The rim light changes slowly over a surface, so it is worked out per vertex.
-out mediump float vRim;
+#endif
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 albedo = aColor * aTint;
+#ifdef UNLIT
+    vec3 light = vec3(1.0);
+    vec3 glow = vec3(0.0);
+#else
     // For rotation times scale, the inverse transpose is the matrix with each axis divided by its squared
     // length; the floor keeps an object scaled to nothing from dividing by zero.
     mat3 linear = mat3(aModel);
     vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-    vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
-    vToEye = uCameraPosition - world.xyz;
-#ifdef UNLIT
-    vRim = 0.0;
-#else
+    vec3 worldNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
+    vec3 toEye = uCameraPosition - world.xyz;
+    vec3 normal = normalize(worldNormal);
+    vec3 eye = normalize(toEye);
+    // Diffuse, ambient and rim light change slowly over a surface: worked out here and interpolated.
+    float diffuse = max(dot(normal, uToLight), 0.0);
+    vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) + uKeyColor * diffuse;
     // Rounding can take the dot a hair past 1, and pow of a negative number is undefined.
-    float facing = dot(normalize(vNormal), normalize(vToEye));
-    vRim = pow(clamp(1.0 - facing, 0.0, 1.0), uRimPower) * uRimStrength;
+    float rim = pow(clamp(1.0 - dot(normal, eye), 0.0, 1.0), uRimPower) * uRimStrength;
+    vec3 glow = uRimColor * rim;
+#ifdef PIXEL_HIGHLIGHT
+    vToEye = toEye;
+    vNormal = worldNormal;
+#else
+    float closeness = max(dot(normal, normalize(uToLight + eye)), 0.0);
+    float specular = diffuse > 0.0 ? Highlight(closeness, uShininess) * uSpecularStrength : 0.0;
+    glow += uKeyColor * specular;
 #endif
+#endif
+#ifdef TEXTURED
+    vColor = albedo;
     vUv = aUv;
-    vColor = aColor * aTint;
+#ifndef UNLIT
+    vLight = light;
+    vGlow = glow;
+#endif
+#else
+    vColor = vec4(albedo.rgb * light + glow, albedo.a);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -47,53 +100,46 @@ void main() {
 const char* const MESH_FRAGMENT = R"(
 precision mediump float;
 
+in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
+#ifndef UNLIT
+in vec3 vLight;
+in vec3 vGlow;
+#endif
+#endif
+#ifdef PIXEL_HIGHLIGHT
 in highp vec3 vToEye;
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vRim;
+#endif
 
 uniform sampler2D uTexture;
-// Towards the key light, unit length.
 uniform vec3 uToLight;
-// The key light's colour times its intensity.
 uniform vec3 uKeyColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform vec3 uRimColor;
 uniform float uSpecularStrength;
 uniform float uShininess;
 
 out vec4 outColor;
 
-// x to the power n without pow, which is slow per pixel on some GPUs: (1 - n (1 - x) / 16) to the 16th,
-// four squarings. Near the peak of a highlight, where it shows, it stays within a few hundredths of the
-// true power for shininess 8 and up.
-float Highlight(float x, float n) {
-    float h = max(1.0 - n * (1.0 - x) * (1.0 / 16.0), 0.0);
-    h *= h;
-    h *= h;
-    h *= h;
-    return h * h;
-}
-
 void main() {
 #ifdef TEXTURED
     vec4 albedo = texture(uTexture, vUv) * vColor;
-#else
-    vec4 albedo = vColor;
-#endif
 #ifdef UNLIT
     vec3 color = albedo.rgb;
 #else
+    vec3 color = albedo.rgb * vLight + vGlow;
+#endif
+#else
+    vec4 albedo = vColor;
+    vec3 color = vColor.rgb;
+#endif
+#ifdef PIXEL_HIGHLIGHT
+    // A tight highlight is narrower than a mesh's facets: interpolated from the corners it would blink and
+    // smear, so it is worked out for each pixel.
     vec3 normal = normalize(vNormal);
-    vec3 toEye = normalize(vToEye);
-    float diffuse = max(dot(normal, uToLight), 0.0);
-    vec3 halfway = normalize(uToLight + toEye);
-    float closeness = max(dot(normal, halfway), 0.0);
-    float specular = diffuse > 0.0 ? Highlight(closeness, uShininess) * uSpecularStrength : 0.0;
-    vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
-    vec3 color = albedo.rgb * (ambient + uKeyColor * diffuse) + uKeyColor * specular + uRimColor * vRim;
+    float closeness = max(dot(normal, normalize(uToLight + normalize(vToEye))), 0.0);
+    float specular = dot(normal, uToLight) > 0.0 ? Highlight(closeness, uShininess) * uSpecularStrength : 0.0;
+    color += uKeyColor * specular;
 #endif
 #ifdef TRANSPARENT
     outColor = vec4(color, albedo.a);

@@ -4,7 +4,10 @@
 // variant's defines.
 namespace engine::shader_sources {
 
-// Instanced meshes. Variants: UNLIT (no lighting), TRANSPARENT (alpha kept for blending).
+// Instanced meshes, each stage after MESH_LIGHTING (functions both use). Variants: UNLIT (no lighting),
+// TRANSPARENT (alpha kept for blending), TEXTURED (the material's image sampled), PIXEL_HIGHLIGHT (the
+// specular highlight worked out per pixel; every other term of the light is per vertex).
+extern const char* const MESH_LIGHTING;
 extern const char* const MESH_VERTEX;
 extern const char* const MESH_FRAGMENT;
 
