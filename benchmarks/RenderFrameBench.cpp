@@ -228,12 +228,14 @@ void AddBoard(Engine& engine, int layers) {
     const auto plateMesh = CakeShapes::Plate();
     const auto body = CakeShapes::LayerBody();
     const auto icing = CakeShapes::LayerIcing();
+    const auto icingTop = CakeShapes::LayerIcingTop();
     const StackLayerSettingsSet colors = CreateStackLayerSettingsSet();
     const CandyBox candies;
 
     std::vector<GameObject*> plates;
     std::vector<GameObject*> stackTops(PLATES, nullptr);
     std::vector<int> stackHeights(PLATES, 0);
+    std::vector<std::shared_ptr<const Material>> topGlazes(PLATES);
     for (int i = 0; i < PLATES; ++i) {
         GameObject& plate = engine.CreateGameObject("Plate " + std::to_string(i + 1));
         plate.transform().SetPosition(PlatePosition(i));
@@ -257,7 +259,15 @@ void AddBoard(Engine& engine, int layers) {
         sponge.SetShadowRadius(CakeShapes::LAYER_RADIUS);
         AddPart(engine, "Icing", &layer, icing, color.toppingMaterial);
         stackTops[stack] = &layer;
+        topGlazes[stack] = color.toppingMaterial;
         ++stackHeights[stack];
+    }
+    // As in the game, only the layer on top of a stack has the flat of its glaze: the others' lies under
+    // the next layer up.
+    for (std::size_t stack = 0; stack < stackTops.size(); ++stack) {
+        if (stackTops[stack] != nullptr) {
+            AddPart(engine, "Icing Top", stackTops[stack], icingTop, topGlazes[stack]);
+        }
     }
 
     int candy = 0;

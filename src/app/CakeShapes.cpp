@@ -27,11 +27,15 @@ constexpr int TABLE_SEGMENTS = 128;
 constexpr int DRIP_SEGMENTS = 6;
 constexpr int DRIP_RINGS = 3;
 
-constexpr float BODY_HEIGHT = 0.24f;
-constexpr float BODY_BEVEL = 0.03f;
 constexpr float ICING_RADIUS = CakeShapes::LAYER_RADIUS + 0.015f;
 constexpr float ICING_THICKNESS = 0.09f;
 constexpr float ICING_BEVEL = 0.042f;
+// The flat of a glaze's top, inside its rounded rim.
+constexpr float ICING_FLAT_RADIUS = ICING_RADIUS - ICING_BEVEL;
+constexpr float BODY_HEIGHT = 0.24f;
+// The sponge's flat bottom reaches exactly as far as the flat of the glaze it stands on, and seen from
+// anywhere above the sponge is in front of it: that flat is hidden whenever a layer stands on it.
+constexpr float BODY_BEVEL = CakeShapes::LAYER_RADIUS - ICING_FLAT_RADIUS;
 constexpr float DRIP_RADIUS = 0.045f;
 // How far each drip runs down, in drip radii: uneven, as poured glaze is.
 constexpr std::array<float, 11> DRIP_LENGTHS{1.4f, 2.3f, 1.1f, 1.8f, 2.6f, 1.2f,
@@ -89,13 +93,15 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerBody() {
 }
 
 std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
-    // A rounded cap with no flat bottom, which would lie inside the sponge.
+    // A rounded cap with no flat bottom, which would lie inside the sponge, and no flat top, which
+    // LayerIcingTop is.
     const float capTop = LAYER_HEIGHT;
     const float capBottom = LAYER_HEIGHT - ICING_THICKNESS;
-    const float rimCenter = ICING_RADIUS - ICING_BEVEL;
-    std::vector<Lathe::Point> profile{{{0.0f, capTop}, {0.0f, 1.0f}}};
-    Lathe::AddArc(profile, {rimCenter, capTop - ICING_BEVEL}, ICING_BEVEL, 90.0f, 0.0f, BEVEL_SEGMENTS);
-    Lathe::AddArc(profile, {rimCenter, capBottom + ICING_BEVEL}, ICING_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
+    std::vector<Lathe::Point> profile;
+    Lathe::AddArc(profile, {ICING_FLAT_RADIUS, capTop - ICING_BEVEL}, ICING_BEVEL, 90.0f, 0.0f,
+                  BEVEL_SEGMENTS);
+    Lathe::AddArc(profile, {ICING_FLAT_RADIUS, capBottom + ICING_BEVEL}, ICING_BEVEL, 0.0f, -90.0f,
+                  BEVEL_SEGMENTS);
     MeshBuilder icing = Lathe::Revolve(profile, LAYER_SEGMENTS);
     const float step = 2.0f * glm::pi<float>() / static_cast<float>(DRIP_LENGTHS.size());
     for (std::size_t i = 0; i < DRIP_LENGTHS.size(); ++i) {
@@ -111,6 +117,13 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
                            glm::vec3(0.0f, capBottom + 0.015f - DRIP_RADIUS * length * 0.5f, 0.0f)));
     }
     return icing.BuildShared();
+}
+
+std::shared_ptr<engine::Mesh> CakeShapes::LayerIcingTop() {
+    // Revolved like the rest of the glaze, so that its rim meets the glaze's inner edge vertex for vertex.
+    const std::vector<Lathe::Point> profile{{{0.0f, LAYER_HEIGHT}, {0.0f, 1.0f}},
+                                            {{ICING_FLAT_RADIUS, LAYER_HEIGHT}, {0.0f, 1.0f}}};
+    return Lathe::Revolve(profile, LAYER_SEGMENTS).BuildShared();
 }
 
 std::shared_ptr<engine::Mesh> CakeShapes::Plate() {

@@ -23,8 +23,12 @@ class CakeShapes final {
 
     // A sponge layer with rounded rims.
     static std::shared_ptr<engine::Mesh> LayerBody();
-    // The glaze on a layer: a rounded cap a little wider than the sponge, with drips running down its side.
+    // The glaze on a layer: a rounded cap a little wider than the sponge, with drips running down its side,
+    // but for the flat of its top.
     static std::shared_ptr<engine::Mesh> LayerIcing();
+    // The middle of the glaze's top, where the next layer up stands: hidden under it, so only the top layer
+    // of a stack needs it.
+    static std::shared_ptr<engine::Mesh> LayerIcingTop();
     // A shallow plate: a flat well, a rising lip and a rolled rim, a foot ring underneath.
     static std::shared_ptr<engine::Mesh> Plate();
     // The flat top of the table, at y = 0, with texture coordinates laid flat across it (0 to 1 over its

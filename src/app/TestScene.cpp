@@ -102,6 +102,7 @@ void AddCakes(Engine& engine) {
     plateMaterial->SetShininess(64.0f);
     auto sponge = CakeShapes::LayerBody();
     auto icing = CakeShapes::LayerIcing();
+    auto icingTop = CakeShapes::LayerIcingTop();
 
     std::size_t nextColor = 0;
     for (std::size_t stack = 0; stack < STACK_HEIGHTS.size(); ++stack) {
@@ -126,6 +127,9 @@ void AddCakes(Engine& engine) {
             layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(nextColor), 0.0f});
             MeshRenderer::AddPart(engine, layer, "Sponge", sponge, looks.sponge);
             MeshRenderer::AddPart(engine, layer, "Icing", icing, looks.icing);
+            if (level + 1 == STACK_HEIGHTS[stack]) {
+                MeshRenderer::AddPart(engine, layer, "Icing Top", icingTop, looks.icing);
+            }
         }
     }
 }
