@@ -21,7 +21,8 @@ using engine::MeshBuilder;
 // plate; more only makes smaller triangles, which a rasteriser pays for at every edge.
 constexpr int LAYER_SEGMENTS = 32;
 constexpr int PLATE_SEGMENTS = 40;
-constexpr int BEVEL_SEGMENTS = 3;
+// A rounded rim is a few pixels across: two pieces with smooth normals look as round as more.
+constexpr int BEVEL_SEGMENTS = 2;
 constexpr int TABLE_SEGMENTS = 128;
 // A drip is a few pixels wide.
 constexpr int DRIP_SEGMENTS = 6;
