@@ -24,8 +24,8 @@ constexpr int PLATE_SEGMENTS = 40;
 // A rounded rim is a few pixels across: two pieces with smooth normals look as round as more.
 constexpr int BEVEL_SEGMENTS = 2;
 constexpr int TABLE_SEGMENTS = 128;
-// A drip is a few pixels wide.
-constexpr int DRIP_SEGMENTS = 6;
+// A drip is a few pixels wide: four sides round it look as round as more.
+constexpr int DRIP_SEGMENTS = 4;
 constexpr int DRIP_RINGS = 3;
 
 constexpr float ICING_RADIUS = CakeShapes::LAYER_RADIUS + 0.015f;
