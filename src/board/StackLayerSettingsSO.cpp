@@ -6,14 +6,8 @@
 
 namespace {
 
-std::shared_ptr<engine::Material> NewMaterial(const std::string& name, const glm::vec4& color, float specular,
-                                              float shininess) {
-    auto material = std::make_shared<engine::Material>(color);
-    material->SetName(name);
-    material->SetSpecularStrength(specular);
-    material->SetShininess(shininess);
-    return material;
-}
+using engine::Material;
+using engine::MaterialKind;
 
 // Locks are painted metal: a deeper shade of the colour with a hard highlight.
 constexpr float LOCK_SHADE = 0.75f;
@@ -28,11 +22,15 @@ StackLayerSettingsSet CreateStackLayerSettingsSet() {
         const std::string colorName(EnumName(color));
         auto settings = std::make_shared<StackLayerSettingsSO>();
         settings->name = std::string(StackLayerSettingsSO::DEFAULT_NAME) + " " + colorName;
-        settings->mainMaterial = NewMaterial(colorName + " Sponge", colors.body, 0.12f, 12.0f);
-        settings->toppingMaterial = NewMaterial(colorName + " Icing", colors.icing, 0.45f, 40.0f);
-        settings->lockMaterial = NewMaterial(
-            colorName + " Lock", glm::vec4(glm::vec3(colors.body) * LOCK_SHADE, 1.0f), 0.9f, 64.0f);
-        settings->keyMaterial = NewMaterial(colorName + " Key", colors.icing, 1.0f, 96.0f);
+        settings->mainMaterial =
+            Material::Create(colorName + " Sponge", colors.body, MaterialKind::Lit, 0.12f, 12.0f);
+        settings->toppingMaterial =
+            Material::Create(colorName + " Icing", colors.icing, MaterialKind::Lit, 0.45f, 40.0f);
+        settings->lockMaterial =
+            Material::Create(colorName + " Lock", glm::vec4(glm::vec3(colors.body) * LOCK_SHADE, 1.0f),
+                             MaterialKind::Lit, 0.9f, 64.0f);
+        settings->keyMaterial =
+            Material::Create(colorName + " Key", colors.icing, MaterialKind::Lit, 1.0f, 96.0f);
         set[static_cast<std::size_t>(value)] = std::move(settings);
     }
     return set;

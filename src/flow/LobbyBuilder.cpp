@@ -40,13 +40,9 @@ constexpr float COUNTER_HEIGHT = 2.2f;
 constexpr float COUNTER_SETBACK = 1.1f;
 constexpr float CUSTOMER_SCALE = 1.35f;
 
-std::shared_ptr<const engine::Material> Lit(const char* name, const glm::vec4& color, float specular) {
-    return engine::Material::Create(name, color, engine::MaterialKind::Lit, specular);
-}
-
 void AddCounter(Engine& engine, GameObject& set, float back) {
-    const auto cream = Lit("Counter", COUNTER_CREAM, 0.2f);
-    const auto awning = Lit("Awning", COUNTER_AWNING, 0.25f);
+    const auto cream = engine::Material::Create("Counter", COUNTER_CREAM, engine::MaterialKind::Lit, 0.2f);
+    const auto awning = engine::Material::Create("Awning", COUNTER_AWNING, engine::MaterialKind::Lit, 0.25f);
     const float width = LobbyBuilder::COUNTER_WIDTH;
     engine::MeshRenderer::AddPart(
         engine, set, "Counter",
@@ -109,9 +105,11 @@ void AddTurningCake(Engine& engine, GameObject& set, const glm::vec3& at) {
                    .Translate({0.0f, height + 0.12f, 0.0f})
                    .SetColor(CHERRY));
     // Built standing up; the turntable's tip lays y along its z.
-    GameObject& model = engine::MeshRenderer::AddPart(engine, turntable, "Cake", cake.BuildShared(),
-                                                      Lit("Counter Cake", glm::vec4(1.0f), 0.35f))
-                            .gameObject();
+    GameObject& model =
+        engine::MeshRenderer::AddPart(
+            engine, turntable, "Cake", cake.BuildShared(),
+            engine::Material::Create("Counter Cake", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.35f))
+            .gameObject();
     model.transform().SetLocalRotation(engine::AngleAxisDegrees(X_AXIS, 90.0f));
 }
 
@@ -139,8 +137,9 @@ void AddSign(Engine& engine, GameObject& set, const glm::vec3& at) {
             .Merge(MeshBuilder::Cylinder({.radius = 0.07f, .height = 2.0f, .segments = 12})
                        .Translate({0.0f, 1.0f, 0.0f})
                        .SetColor(COUNTER_CREAM));
-    engine::MeshRenderer::AddPart(engine, sign, "Board", board.BuildShared(),
-                                  Lit("Shop Sign", glm::vec4(1.0f), 0.2f));
+    engine::MeshRenderer::AddPart(
+        engine, sign, "Board", board.BuildShared(),
+        engine::Material::Create("Shop Sign", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.2f));
 }
 
 // The customers' walk: in from the right end of the counter, along its front, turning to face the table for

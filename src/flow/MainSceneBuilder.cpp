@@ -43,11 +43,6 @@ constexpr float TABLE_THICKNESS = 0.45f;
 // The plates' undersides rest on the table top.
 constexpr float TABLE_TOP = -0.1f;
 
-std::shared_ptr<const engine::Material> NewMaterial(const char* name, const glm::vec4& color,
-                                                    float specular) {
-    return engine::Material::Create(name, color, engine::MaterialKind::Lit, specular);
-}
-
 void SetUpLook(Engine& engine) {
     engine::RenderEnvironment& environment = engine.renderWorld().environment();
     environment.background.top = {0.99f, 0.90f, 0.80f};
@@ -60,18 +55,20 @@ void SetUpLook(Engine& engine) {
 void AddTable(Engine& engine) {
     GameObject& table = engine.CreateGameObject("Table");
     table.transform().SetPosition({0.0f, TABLE_TOP - TABLE_THICKNESS * 0.5f, 0.0f});
-    engine::MeshRenderer::AddPart(engine, table, "Top",
-                                  MeshBuilder::Cylinder({.radius = MainSceneBuilder::TABLE_RADIUS,
-                                                         .height = TABLE_THICKNESS,
-                                                         .bevelRadius = 0.15f,
-                                                         .segments = 96})
-                                      .BuildShared(),
-                                  NewMaterial("Table top", TABLE_WOOD, 0.2f));
-    engine::MeshRenderer::AddPart(engine, table, "Foot",
-                                  MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
-                                      .Translate({0.0f, -2.2f, 0.0f})
-                                      .BuildShared(),
-                                  NewMaterial("Table foot", TABLE_EDGE, 0.15f));
+    engine::MeshRenderer::AddPart(
+        engine, table, "Top",
+        MeshBuilder::Cylinder({.radius = MainSceneBuilder::TABLE_RADIUS,
+                               .height = TABLE_THICKNESS,
+                               .bevelRadius = 0.15f,
+                               .segments = 96})
+            .BuildShared(),
+        engine::Material::Create("Table top", TABLE_WOOD, engine::MaterialKind::Lit, 0.2f));
+    engine::MeshRenderer::AddPart(
+        engine, table, "Foot",
+        MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
+            .Translate({0.0f, -2.2f, 0.0f})
+            .BuildShared(),
+        engine::Material::Create("Table foot", TABLE_EDGE, engine::MaterialKind::Lit, 0.15f));
 }
 
 GlobalParticleController& AddWinBurst(Engine& engine) {

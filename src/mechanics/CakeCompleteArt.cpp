@@ -18,18 +18,16 @@ namespace {
 
 using engine::AnimatedProperty;
 using engine::Ease;
+using engine::Material;
+using engine::MaterialKind;
 using engine::MeshBuilder;
 
 constexpr float GLAZE_RADIUS = 1.04f;
 constexpr int GLAZE_DRIPS = 14;
 constexpr float RIBBON_WIDTH = 0.28f;
 
-std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
-                                                    float specular) {
-    auto material = engine::Material::Create(std::move(name), color, engine::MaterialKind::Lit, specular);
-    material->SetShininess(48.0f);
-    return material;
-}
+// Glaze, cream and the boxes' card all share one soft highlight.
+constexpr float SHININESS = 48.0f;
 
 // A rim of glaze with drops running down from it at uneven lengths.
 MeshBuilder GlazeRing() {
@@ -152,21 +150,24 @@ CakeCompleteArt::CakeCompleteArt() {
     ribbon_ = Ribbons().BuildShared();
     lid_ = Lid().BuildShared();
     bow_ = Bow().BuildShared();
-    cream_ = NewMaterial("Cream", {1.0f, 0.98f, 0.94f, 1.0f}, 0.35f);
-    cakeMaterials_ = {NewMaterial("Glaze Chocolate", {0.38f, 0.21f, 0.12f, 1.0f}, 0.8f),
-                      NewMaterial("Glaze Strawberry", {0.98f, 0.55f, 0.66f, 1.0f}, 0.8f),
-                      NewMaterial("Glaze Vanilla", {0.99f, 0.93f, 0.76f, 1.0f}, 0.8f),
-                      NewMaterial("Glaze Caramel", {0.86f, 0.58f, 0.28f, 1.0f}, 0.8f),
-                      NewMaterial("Glaze Mint", {0.62f, 0.9f, 0.76f, 1.0f}, 0.8f)};
-    boxMainMaterials_ = {NewMaterial("Box Pink", {0.99f, 0.8f, 0.85f, 1.0f}, 0.15f),
-                         NewMaterial("Box Sky", {0.76f, 0.88f, 0.99f, 1.0f}, 0.15f),
-                         NewMaterial("Box Cream", {0.99f, 0.95f, 0.84f, 1.0f}, 0.15f),
-                         NewMaterial("Box Mint", {0.8f, 0.95f, 0.86f, 1.0f}, 0.15f),
-                         NewMaterial("Box Lilac", {0.88f, 0.82f, 0.98f, 1.0f}, 0.15f)};
-    boxSecondaryMaterials_ = {NewMaterial("Ribbon Red", {0.88f, 0.16f, 0.24f, 1.0f}, 0.6f),
-                              NewMaterial("Ribbon Gold", {0.95f, 0.74f, 0.22f, 1.0f}, 0.9f),
-                              NewMaterial("Ribbon Teal", {0.12f, 0.62f, 0.62f, 1.0f}, 0.6f),
-                              NewMaterial("Ribbon Plum", {0.52f, 0.22f, 0.56f, 1.0f}, 0.6f)};
+    cream_ = Material::Create("Cream", {1.0f, 0.98f, 0.94f, 1.0f}, MaterialKind::Lit, 0.35f, SHININESS);
+    cakeMaterials_ = {
+        Material::Create("Glaze Chocolate", {0.38f, 0.21f, 0.12f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
+        Material::Create("Glaze Strawberry", {0.98f, 0.55f, 0.66f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
+        Material::Create("Glaze Vanilla", {0.99f, 0.93f, 0.76f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
+        Material::Create("Glaze Caramel", {0.86f, 0.58f, 0.28f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
+        Material::Create("Glaze Mint", {0.62f, 0.9f, 0.76f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS)};
+    boxMainMaterials_ = {
+        Material::Create("Box Pink", {0.99f, 0.8f, 0.85f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
+        Material::Create("Box Sky", {0.76f, 0.88f, 0.99f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
+        Material::Create("Box Cream", {0.99f, 0.95f, 0.84f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
+        Material::Create("Box Mint", {0.8f, 0.95f, 0.86f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
+        Material::Create("Box Lilac", {0.88f, 0.82f, 0.98f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS)};
+    boxSecondaryMaterials_ = {
+        Material::Create("Ribbon Red", {0.88f, 0.16f, 0.24f, 1.0f}, MaterialKind::Lit, 0.6f, SHININESS),
+        Material::Create("Ribbon Gold", {0.95f, 0.74f, 0.22f, 1.0f}, MaterialKind::Lit, 0.9f, SHININESS),
+        Material::Create("Ribbon Teal", {0.12f, 0.62f, 0.62f, 1.0f}, MaterialKind::Lit, 0.6f, SHININESS),
+        Material::Create("Ribbon Plum", {0.52f, 0.22f, 0.56f, 1.0f}, MaterialKind::Lit, 0.6f, SHININESS)};
 }
 
 engine::GameObject& CakeCompleteArt::Create(engine::Engine& engine) const {

@@ -14,8 +14,7 @@ FinishedStackWrapper& FinishedStackArt::Create(engine::Engine& engine, engine::G
                           {.radius = TRAY_RADIUS, .height = 0.06f, .bevelRadius = 0.02f, .segments = 32})
                           .Translate({0.0f, -0.03f, 0.0f})
                           .BuildShared();
-    auto material = std::make_shared<engine::Material>(glm::vec4(0.96f, 0.94f, 0.9f, 1.0f));
-    material->SetName("Finished Stack Tray");
+    const auto material = engine::Material::Create("Finished Stack Tray", {0.96f, 0.94f, 0.9f, 1.0f});
     engine::GameObject& holder = engine.CreateGameObject("FinishedStackWrapper", parent);
     auto& wrapper = holder.AddComponent<FinishedStackWrapper>();
     const float first = -0.5f * SLOT_SPACING * static_cast<float>(slotCount - 1);

@@ -49,11 +49,8 @@ std::vector<glm::vec2> KeyOutline() {
 
 KeyArt::KeyArt() {
     mesh_ = KeyShape().BuildShared();
-    auto material = std::make_shared<engine::Material>(glm::vec4(0.95f, 0.78f, 0.3f, 1.0f));
-    material->SetName("Key");
-    material->SetSpecularStrength(1.0f);
-    material->SetShininess(96.0f);
-    material_ = std::move(material);
+    material_ =
+        engine::Material::Create("Key", {0.95f, 0.78f, 0.3f, 1.0f}, engine::MaterialKind::Lit, 1.0f, 96.0f);
 }
 
 engine::MeshBuilder KeyArt::KeyShape() {

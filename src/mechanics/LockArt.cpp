@@ -29,12 +29,8 @@ constexpr float CHAIN_STAND_OFF = 0.05f;
 constexpr float PADLOCK_GROWTH_PER_SIZE = 0.15f;
 constexpr int SIZE_COUNT = 3;
 
-std::shared_ptr<const engine::Material> NewMaterial(std::string name, const glm::vec4& color,
-                                                    engine::MaterialKind kind, float specular) {
-    auto material = engine::Material::Create(std::move(name), color, kind, specular);
-    material->SetShininess(80.0f);
-    return material;
-}
+// The chains' and padlocks' hard metal glint.
+constexpr float METAL_SHININESS = 80.0f;
 
 // Every other link of a loop round the layer: flat ones (ring horizontal) or turned ones (ring upright).
 MeshBuilder ChainLoop(float radius, bool turned) {
@@ -117,10 +113,12 @@ LockArt::LockArt(const LayerShape& shape) : shape_(shape) {
                      .BuildShared();
     linksFlat_ = ChainLoop(chainRadius, false).BuildShared();
     linksTurned_ = ChainLoop(chainRadius, true).BuildShared();
-    uncoloured_ =
-        NewMaterial("Lock Unset", glm::vec4(0.85f, 0.85f, 0.85f, 1.0f), engine::MaterialKind::Lit, 0.9f);
-    steel_ = NewMaterial("Chain Steel", {0.62f, 0.64f, 0.68f, 1.0f}, engine::MaterialKind::Lit, 1.2f);
-    blink_ = NewMaterial("Chain Blink", {1.0f, 0.95f, 0.6f, 1.0f}, engine::MaterialKind::Unlit, 0.0f);
+    uncoloured_ = engine::Material::Create("Lock Unset", glm::vec4(0.85f, 0.85f, 0.85f, 1.0f),
+                                           engine::MaterialKind::Lit, 0.9f, METAL_SHININESS);
+    steel_ = engine::Material::Create("Chain Steel", {0.62f, 0.64f, 0.68f, 1.0f}, engine::MaterialKind::Lit,
+                                      1.2f, METAL_SHININESS);
+    blink_ = engine::Material::Create("Chain Blink", {1.0f, 0.95f, 0.6f, 1.0f}, engine::MaterialKind::Unlit,
+                                      0.0f, METAL_SHININESS);
 }
 
 LockController& LockArt::CreateLock(engine::Engine& engine, engine::GameObject& layer, std::string name,
