@@ -89,15 +89,23 @@ void Engine::ForEachLiveBehaviour(Hook hook) {
 void Engine::RunPendingStarts() {
     std::vector<ObjectId> starting;
     starting.swap(pendingStarts_);
-    for (ObjectId id : starting) {
-        auto* component = static_cast<Component*>(objects_.Find(id));
+    for (std::size_t i = 0; i < starting.size(); ++i) {
+        auto* component = static_cast<Component*>(objects_.Find(starting[i]));
         if (component == nullptr) {
             continue;
         }
         component->startQueued_ = false;
         if (component->live_ && !component->started_) {
             component->started_ = true;
-            component->Start();
+            try {
+                component->Start();
+            } catch (...) {
+                // The error goes on to whoever steps the engine; the components not started yet keep their
+                // place at the head of the queue and start in the next frame.
+                pendingStarts_.insert(pendingStarts_.begin(),
+                                      starting.begin() + static_cast<std::ptrdiff_t>(i + 1), starting.end());
+                throw;
+            }
         }
     }
 }

@@ -30,10 +30,8 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, ObjectId ownerObject, std:
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
     const RoutineHandle handle{started.id};
-    ++iterating_;
+    const Walk walk(*this);
     Resume(started, time);
-    --iterating_;
-    Compact();
     return handle;
 }
 
@@ -41,22 +39,13 @@ void RoutineScheduler::Resume(Entry& entry, const Time& time) {
     entry.running = true;
     entry.handle.resume();
     entry.running = false;
-    if (entry.finished) {
-        // Stopped from inside its own body: the frame can go now that it is suspended.
-        Finish(entry);
+    auto& promise = entry.handle.promise();
+    if (promise.error) {
+        StopByError(entry, promise.error);
         return;
     }
-    auto& promise = entry.handle.promise();
-    if (entry.handle.done()) {
-        if (promise.error) {
-            try {
-                std::rethrow_exception(promise.error);
-            } catch (const std::exception& error) {
-                log_.Error("Routine " + entry.name + " stopped by an error: " + error.what());
-            } catch (...) {
-                log_.Error("Routine " + entry.name + " stopped by an unknown error");
-            }
-        }
+    if (entry.finished || entry.handle.done()) {
+        // Ended, or stopped from inside its own body: the frame can go now that it is suspended.
         Finish(entry);
         return;
     }
@@ -76,6 +65,33 @@ void RoutineScheduler::Resume(Entry& entry, const Time& time) {
     }
 }
 
+bool RoutineScheduler::ConditionHolds(Entry& entry) {
+    if (!entry.condition) {
+        return true;
+    }
+    try {
+        return entry.condition();
+    } catch (...) {
+        StopByError(entry, std::current_exception());
+        return false;
+    }
+}
+
+void RoutineScheduler::StopByError(Entry& entry, const std::exception_ptr& error) {
+    const Object* object = table_.Find(entry.ownerObject);
+    const std::string routine = (entry.name.empty() ? std::string("A routine") : "Routine " + entry.name) +
+                                " on " +
+                                (object != nullptr ? object->name() : std::string("a destroyed object"));
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        log_.Error(routine + " stopped by an error: " + thrown.what());
+    } catch (...) {
+        log_.Error(routine + " stopped by an unknown error");
+    }
+    Finish(entry);
+}
+
 void RoutineScheduler::Finish(Entry& entry) {
     entry.finished = true;
     if (!entry.running && entry.handle) {
@@ -92,7 +108,7 @@ void RoutineScheduler::Compact() {
 
 template <class Pred>
 void RoutineScheduler::StopWhere(Pred pred) {
-    ++iterating_;
+    const Walk walk(*this);
     const std::size_t startedBefore = entries_.size();
     for (std::size_t i = 0; i < startedBefore; ++i) {
         Entry& entry = *entries_[i];
@@ -100,8 +116,6 @@ void RoutineScheduler::StopWhere(Pred pred) {
             Finish(entry);
         }
     }
-    --iterating_;
-    Compact();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -125,7 +139,7 @@ void RoutineScheduler::StopOnObjects(const ObjectIdSet& objects) {
 }
 
 void RoutineScheduler::RunFrame(const Time& time) {
-    ++iterating_;
+    const Walk walk(*this);
     const std::size_t startedBefore = entries_.size();
     for (std::size_t i = 0; i < startedBefore; ++i) {
         Entry& entry = *entries_[i];
@@ -149,7 +163,7 @@ void RoutineScheduler::RunFrame(const Time& time) {
                 ready = IsDue(time.unscaledTime(), entry.due);
                 break;
             case RoutineWait::Kind::Until:
-                ready = laterFrame && (!entry.condition || entry.condition());
+                ready = laterFrame && ConditionHolds(entry);
                 break;
             case RoutineWait::Kind::EndOfFrame:
                 break;
@@ -159,12 +173,10 @@ void RoutineScheduler::RunFrame(const Time& time) {
             Resume(entry, time);
         }
     }
-    --iterating_;
-    Compact();
 }
 
 void RoutineScheduler::RunEndOfFrame(const Time& time) {
-    ++iterating_;
+    const Walk walk(*this);
     const std::size_t startedBefore = entries_.size();
     for (std::size_t i = 0; i < startedBefore; ++i) {
         Entry& entry = *entries_[i];
@@ -177,8 +189,6 @@ void RoutineScheduler::RunEndOfFrame(const Time& time) {
         }
         Resume(entry, time);
     }
-    --iterating_;
-    Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

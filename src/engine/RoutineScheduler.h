@@ -15,7 +15,9 @@ class ObjectTable;
 class Time;
 
 // Resumes routines from one flat loop, never from inside another routine's resumption, so that the depth of
-// the stack does not grow with the number of waits.
+// the stack does not grow with the number of waits. An error thrown by a routine's body or by its WaitUntil
+// condition is logged with the routine's and its object's names and stops that routine alone; the others and
+// the rest of the frame go on.
 class RoutineScheduler {
   public:
     RoutineScheduler(const ObjectTable& table, Log& log) : table_(table), log_(log) {}
@@ -56,7 +58,25 @@ class RoutineScheduler {
         bool finished = false;
     };
 
+    // Holds compaction off while a loop walks the entries by index, and compacts once the outermost walk
+    // ends, whatever it threw.
+    class Walk {
+      public:
+        explicit Walk(RoutineScheduler& scheduler) : scheduler_(scheduler) { ++scheduler_.iterating_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() {
+            --scheduler_.iterating_;
+            scheduler_.Compact();
+        }
+
+      private:
+        RoutineScheduler& scheduler_;
+    };
+
     void Resume(Entry& entry, const Time& time);
+    bool ConditionHolds(Entry& entry);
+    void StopByError(Entry& entry, const std::exception_ptr& error);
     void Finish(Entry& entry);
     void Compact();
     template <class Pred>

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,37 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     trace.clear();
     runner.StepFrame();
     EXPECT_EQ(trace, (Trace{"spawned:Start", "spawned:Update", "spawned:LateUpdate"}));
+}
+
+// Adds a recorder to a new object from inside its Start, then fails.
+class FailingStarter : public Component {
+  public:
+    explicit FailingStarter(Trace& trace) : trace_(trace) {}
+
+  private:
+    void Start() override {
+        trace_.push_back(gameObject().name() + ":Start");
+        engine().CreateGameObject("added").AddComponent<Recorder>(trace_);
+        throw std::runtime_error("no plates");
+    }
+    void Update() override { trace_.push_back(gameObject().name() + ":Update"); }
+    Trace& trace_;
+};
+
+TEST_F(LifecycleTest, StartThatThrowsPassesTheErrorOnAndTheRestStartNextFrameInOrder) {
+    Create("a").AddComponent<Recorder>(trace);
+    Create("failing").AddComponent<FailingStarter>(trace);
+    Create("c").AddComponent<Recorder>(trace);
+    trace.clear();
+
+    EXPECT_THROW(runner.StepFrame(), std::runtime_error);
+    EXPECT_EQ(trace, (Trace{"a:Start", "failing:Start", "added:Awake", "added:OnEnable"}));
+    trace.clear();
+
+    runner.StepFrame();
+    EXPECT_EQ(trace, (Trace{"c:Start", "added:Start", "a:Update", "failing:Update", "c:Update",
+                            "added:Update", "a:LateUpdate", "c:LateUpdate", "added:LateUpdate"}))
+        << "the failed Start is not run again";
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {

@@ -1,6 +1,8 @@
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/CaseName.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -39,9 +41,27 @@ class Worker : public Component {
         co_await NextFrame{};
         ++steps;
     }
-    Routine Throws() {
+    Routine ThrowsAnError() {
+        DestructionCounter local(localsDestroyed);
         co_await NextFrame{};
         throw std::runtime_error("the oven is cold");
+    }
+    Routine ThrowsSomethingElse() {
+        DestructionCounter local(localsDestroyed);
+        co_await NextFrame{};
+        throw 7;
+    }
+    Routine WaitsOnAFailingCondition() {
+        DestructionCounter local(localsDestroyed);
+        auto timerIsUp = []() -> bool { throw std::runtime_error("no timer"); };
+        co_await WaitUntil{timerIsUp};
+        ++steps;
+    }
+    Routine WaitsOnAConditionThrowingSomethingElse() {
+        DestructionCounter local(localsDestroyed);
+        auto timerIsUp = []() -> bool { throw 7; };
+        co_await WaitUntil{timerIsUp};
+        ++steps;
     }
     Routine WaitsForFlag() {
         auto flagIsSet = [this] { return flag; };
@@ -89,14 +109,66 @@ TEST_F(RoutineTest, StopByNameAndByHandle) {
     EXPECT_EQ(worker.localsDestroyed, 2);
 }
 
-TEST_F(RoutineTest, ErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
-    auto& worker = Create().AddComponent<Worker>();
-    worker.StartCoroutine("Throws", worker.Throws());
-    worker.StartCoroutine(worker.CountForever());
-    runner.StepFrames(2);
-    EXPECT_TRUE(logged.Contains("Routine Throws stopped by an error: the oven is cold"));
+// Counts the frames that got as far as LateUpdate.
+class FrameEnds : public Component {
+  public:
+    int count = 0;
+
+  private:
+    void LateUpdate() override { ++count; }
+};
+
+struct RoutineErrorCase {
+    const char* name;
+    Routine (Worker::*routine)();
+    const char* routineName;
+    const char* logLine;
+
+    friend void PrintTo(const RoutineErrorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RoutineErrorTest : public RoutineTest, public ::testing::WithParamInterface<RoutineErrorCase> {};
+
+TEST_P(RoutineErrorTest, IsLoggedWithTheObjectAndStopsOnlyThatRoutineAsTheFrameGoesOn) {
+    const RoutineErrorCase& c = GetParam();
+    auto& failing = Create("Oven").AddComponent<Worker>();
+    auto& counting = Create("Mixer").AddComponent<Worker>();
+    const auto& frameEnds = Create("Clock").AddComponent<FrameEnds>();
+    const RoutineHandle doomed = failing.StartCoroutine(c.routineName, (failing.*c.routine)());
+    // Started after the failing one, so it runs later in the same loop.
+    counting.StartCoroutine(counting.CountForever());
+
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_NO_THROW(runner.StepFrame());
+    }
+
+    EXPECT_EQ(logged.Count(c.logLine), 1u);
+    EXPECT_EQ(logged.entries().back().level, LogLevel::Error);
+    EXPECT_FALSE(engine.routines().IsRunning(doomed));
+    EXPECT_EQ(failing.localsDestroyed, 1);
+    EXPECT_EQ(failing.steps, 0);
+    EXPECT_EQ(counting.steps, 4) << "the other routine ran in every frame, that of the error too";
+    EXPECT_EQ(frameEnds.count, 3);
     EXPECT_EQ(engine.routines().activeCount(), 1u);
+
+    failing.StartCoroutine(failing.CountForever());
+    runner.StepFrame();
+    EXPECT_EQ(failing.steps, 2) << "the scheduler takes new routines after the error";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RoutineErrorTest,
+    ::testing::Values(RoutineErrorCase{"body throws an exception", &Worker::ThrowsAnError, "Bake",
+                                       "Routine Bake on Oven stopped by an error: the oven is cold"},
+                      RoutineErrorCase{"unnamed body throws something else", &Worker::ThrowsSomethingElse, "",
+                                       "A routine on Oven stopped by an unknown error"},
+                      RoutineErrorCase{"wait condition throws an exception",
+                                       &Worker::WaitsOnAFailingCondition, "Bake",
+                                       "Routine Bake on Oven stopped by an error: no timer"},
+                      RoutineErrorCase{"wait condition throws something else",
+                                       &Worker::WaitsOnAConditionThrowingSomethingElse, "Bake",
+                                       "Routine Bake on Oven stopped by an unknown error"}),
+    ByCaseName());
 
 TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
     auto& worker = Create().AddComponent<Worker>();
