@@ -83,11 +83,9 @@ std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, R
 }  // namespace
 
 std::shared_ptr<engine::Mesh> CakeShapes::LayerBody() {
-    // The icing sits over the top, so the sponge has no flat top to draw: its profile starts at the inner
-    // edge of the top rim, which the icing also hides.
-    std::vector<Lathe::Point> profile;
-    Lathe::AddArc(profile, {LAYER_RADIUS - BODY_BEVEL, BODY_HEIGHT - BODY_BEVEL}, BODY_BEVEL, 90.0f, 0.0f,
-                  BEVEL_SEGMENTS);
+    // The glaze sits over the top, wider than the sponge from its lower rim up: the sponge's side runs
+    // straight up into it, with no top rim or flat top to draw.
+    std::vector<Lathe::Point> profile{{{LAYER_RADIUS, BODY_HEIGHT}, {1.0f, 0.0f}}};
     Lathe::AddArc(profile, {LAYER_RADIUS - BODY_BEVEL, BODY_BEVEL}, BODY_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
     profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
     return Lathe::Revolve(profile, LAYER_SEGMENTS).BuildShared();
