@@ -42,12 +42,11 @@ constexpr float DRIP_RADIUS = 0.045f;
 constexpr std::array<float, 11> DRIP_LENGTHS{1.4f, 2.3f, 1.1f, 1.8f, 2.6f, 1.2f,
                                              2.0f, 1.5f, 2.4f, 1.0f, 1.9f};
 
-// The plate: a flat well, a lip rising to a rolled rim, and an underside that follows the lip.
+// The plate: a flat well and a lip rising to a rolled rim.
 constexpr float WELL_RADIUS = 0.46f;
 constexpr float RIM_ROLL = 0.014f;
 constexpr float RIM_CENTER_RADIUS = CakeShapes::PLATE_RADIUS - RIM_ROLL;
 constexpr float RIM_HEIGHT = 0.074f;
-constexpr float PLATE_THICKNESS = 2.0f * RIM_ROLL;
 constexpr int LIP_STEPS = 8;
 
 // The top of the plate's lip at a distance from the axis, and its slope there.
@@ -126,6 +125,9 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerIcingTop() {
 }
 
 std::shared_ptr<engine::Mesh> CakeShapes::Plate() {
+    // Only what faces up and out: the underside of the lip and the foot face the table, and the camera,
+    // always above the table, never sees them (their backs are culled, so before, the table showed there just
+    // the same).
     std::vector<Lathe::Point> profile{{{0.0f, PLATE_WELL_HEIGHT}, {0.0f, 1.0f}},
                                       {{WELL_RADIUS, PLATE_WELL_HEIGHT}, {0.0f, 1.0f}}};
     for (int i = 1; i < LIP_STEPS; ++i) {
@@ -134,17 +136,6 @@ std::shared_ptr<engine::Mesh> CakeShapes::Plate() {
         profile.push_back({{radius, LipHeight(radius)}, UpNormal(LipSlope(radius))});
     }
     Lathe::AddArc(profile, {RIM_CENTER_RADIUS, RIM_HEIGHT}, RIM_ROLL, 90.0f, -90.0f, 8);
-    // The underside runs back in under the lip, a plate's thickness below it.
-    for (int i = LIP_STEPS - 1; i >= 0; --i) {
-        const float radius =
-            WELL_RADIUS + (RIM_CENTER_RADIUS - WELL_RADIUS) * static_cast<float>(i) / LIP_STEPS;
-        profile.push_back({{radius, LipHeight(radius) - PLATE_THICKNESS}, -UpNormal(LipSlope(radius))});
-    }
-    // A foot ring, then the flat bottom on the table.
-    const float foot = WELL_RADIUS - 0.05f;
-    profile.push_back({{foot, 0.0f}, {0.3f, -1.0f}});
-    profile.push_back({{foot, 0.0f}, {0.0f, -1.0f}});
-    profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
     for (Lathe::Point& point : profile) {
         point.normal = glm::normalize(point.normal);
     }

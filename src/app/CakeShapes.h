@@ -29,7 +29,7 @@ class CakeShapes final {
     // The middle of the glaze's top, where the next layer up stands: hidden under it, so only the top layer
     // of a stack needs it.
     static std::shared_ptr<engine::Mesh> LayerIcingTop();
-    // A shallow plate: a flat well, a rising lip and a rolled rim, a foot ring underneath.
+    // A shallow plate seen from above: a flat well, a rising lip and a rolled rim.
     static std::shared_ptr<engine::Mesh> Plate();
     // The flat top of the table, at y = 0, with texture coordinates laid flat across it (0 to 1 over its
     // diameter).
