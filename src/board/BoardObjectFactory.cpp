@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 #include "board/CakePalette.h"
+#include "board/LayerOcclusion.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/CylinderCollider.h"
+#include "engine/Lathe.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
@@ -27,6 +30,11 @@ constexpr int CANDY_COUNT = 15;
 constexpr int PLATE_SEGMENTS = 48;
 constexpr int LAYER_SEGMENTS = 40;
 constexpr int LAYER_BEVEL_SEGMENTS = 3;
+// The icing's height as a share of the layer height, and its rounded edge as a share of its own height.
+constexpr float ICING_SHARE = 0.22f;
+constexpr float ICING_BEVEL_SHARE = 0.45f;
+// The icing stands this far out from the body.
+constexpr float ICING_OVERHANG = 0.02f;
 
 // The plate: a white disc whose top is at 0, with a raised rim.
 MeshBuilder PlateMesh() {
@@ -40,6 +48,36 @@ MeshBuilder PlateMesh() {
                                    .minorRadius = BEVEL,
                                    .segments = PLATE_SEGMENTS,
                                    .tubeSegments = 8}));
+}
+
+// The sponge: a rounded cylinder standing on y = 0, open at the top, where the icing always encloses it.
+MeshBuilder LayerBodyMesh(float height) {
+    const float bevel = BoardObjectFactory::LAYER_BODY_BEVEL;
+    const float r = BoardObjectFactory::LAYER_RADIUS;
+    std::vector<engine::Lathe::Point> profile;
+    engine::Lathe::AddArc(profile, {r - bevel, height - bevel}, bevel, 90.0f, 0.0f, LAYER_BEVEL_SEGMENTS);
+    engine::Lathe::AddArc(profile, {r - bevel, bevel}, bevel, 0.0f, -90.0f, LAYER_BEVEL_SEGMENTS);
+    profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
+    return engine::Lathe::Revolve(profile, LAYER_SEGMENTS);
+}
+
+// The icing round the top of a layer of this height, without the middle of its top (the icing top) and
+// without a bottom, which always lies inside the sponge.
+MeshBuilder LayerIcingMesh(float height) {
+    const float icingHeight = height * ICING_SHARE;
+    const float bevel = icingHeight * ICING_BEVEL_SHARE;
+    const float r = BoardObjectFactory::LAYER_RADIUS + ICING_OVERHANG;
+    std::vector<engine::Lathe::Point> profile{{{BoardObjectFactory::ICING_TOP_RADIUS, height}, {0.0f, 1.0f}}};
+    engine::Lathe::AddArc(profile, {r - bevel, height - bevel}, bevel, 90.0f, 0.0f, LAYER_BEVEL_SEGMENTS);
+    engine::Lathe::AddArc(profile, {r - bevel, height - icingHeight + bevel}, bevel, 0.0f, -90.0f,
+                          LAYER_BEVEL_SEGMENTS);
+    return engine::Lathe::Revolve(profile, LAYER_SEGMENTS);
+}
+
+// The middle of the icing's top: its rim is the icing's inner edge, vertex for vertex.
+MeshBuilder LayerIcingTopMesh(float height) {
+    return MeshBuilder::Disc({.radius = BoardObjectFactory::ICING_TOP_RADIUS, .segments = LAYER_SEGMENTS})
+        .Translate({0.0f, height, 0.0f});
 }
 
 // Candy sprinkles round the side of the layer, where they stay visible under the layers above.
@@ -63,29 +101,16 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
                                        StackLayerSettingsSet layerSettings)
     : gameplaySettings_(std::move(gameplaySettings)), layerSettings_(std::move(layerSettings)) {
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
-    const float icingHeight = height * 0.22f;
     const float middle = height * 0.5f;
     plate_ = {PlateMesh().BuildShared(),
               engine::Material::Create("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
     // The body and icing take their colour's materials; until then they are drawn white.
     const auto unset =
         engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
-    layerBody_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS,
-                                         .height = height - icingHeight * 0.5f,
-                                         .bevelRadius = 0.06f,
-                                         .segments = LAYER_SEGMENTS,
-                                         .bevelSegments = LAYER_BEVEL_SEGMENTS})
-                      .Translate({0.0f, (height - icingHeight * 0.5f) * 0.5f, 0.0f})
-                      .BuildShared(),
-                  unset};
-    layerIcing_ = {MeshBuilder::Cylinder({.radius = LAYER_RADIUS + 0.02f,
-                                          .height = icingHeight,
-                                          .bevelRadius = icingHeight * 0.45f,
-                                          .segments = LAYER_SEGMENTS,
-                                          .bevelSegments = LAYER_BEVEL_SEGMENTS})
-                       .Translate({0.0f, height - icingHeight * 0.5f, 0.0f})
-                       .BuildShared(),
-                   unset};
+    // The sponge reaches half way up the icing.
+    layerBody_ = {LayerBodyMesh(height * (1.0f - ICING_SHARE * 0.5f)).BuildShared(), unset};
+    layerIcing_ = {LayerIcingMesh(height).BuildShared(), unset};
+    layerIcingTop_ = {LayerIcingTopMesh(height).BuildShared(), unset};
     candies_ = {CandiesMesh(height).BuildShared(),
                 engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
     outline_ = {
@@ -138,7 +163,18 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
     body.SetCastsShadow(true);
     body.SetShadowRadius(LAYER_RADIUS);
     properties.stackLayerRenderer = &body;
-    properties.stackLayerIcingRenderer = &AddPart(engine, object, "Icing", layerIcing_);
+    engine::MeshRenderer& icing = AddPart(engine, object, "Icing", layerIcing_);
+    properties.stackLayerIcingRenderer = &icing;
+    // Below the icing, so that whatever moves or squashes the icing takes its top along.
+    engine::MeshRenderer& icingTop = AddPart(engine, icing.gameObject(), "IcingTop", layerIcingTop_);
+    properties.stackLayerIcingTopRenderer = &icingTop;
+    auto& occlusion = object.AddComponent<LayerOcclusion>();
+    occlusion.stackLayer = &layer;
+    occlusion.body = &body;
+    occlusion.icingTop = &icingTop;
+    // The circle inside the sponge's flat bottom, a polygon of LAYER_SEGMENTS sides.
+    occlusion.bodyFootprintRadius =
+        (LAYER_RADIUS - LAYER_BODY_BEVEL) * std::cos(glm::pi<float>() / static_cast<float>(LAYER_SEGMENTS));
     AddLayerDecorations(engine, object, layer);
     keys_.CreateKey(engine, layer, {LAYER_RADIUS, height});
     CandyUpgradeEffects::AttachTo(engine, layer, LAYER_RADIUS, height);

@@ -25,6 +25,13 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     static constexpr float LAYER_RADIUS = 1.0f;
     static constexpr float PLATE_RADIUS = 1.3f;
     static constexpr float PLATE_THICKNESS = 0.1f;
+    // The rounded edges of a layer's sponge: its flat bottom, the narrowest part of the sponge, is
+    // LAYER_RADIUS - LAYER_BODY_BEVEL across.
+    static constexpr float LAYER_BODY_BEVEL = 0.06f;
+    // The icing top, the middle of the icing that a layer resting on it hides: inside that layer's flat
+    // bottom (0.94 at the corners of its 40 sides, 0.937 between them), with room for the sway of an
+    // over-full stack, which shifts neighbouring layers at most 0.0125 apart.
+    static constexpr float ICING_TOP_RADIUS = 0.9f;
 
     BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                        StackLayerSettingsSet layerSettings);
@@ -33,9 +40,10 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     // finished-cake object it makes.
     StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
                                        std::string name) const;
-    // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body and icing,
-    // the hidden candy decoration, lift highlight, can't-move sign and key, and its merge and upgrade
-    // animations and particles. Set its colour before use.
+    // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body, icing and
+    // icing top with the LayerOcclusion that hides them where they cannot be seen, the hidden candy
+    // decoration, lift highlight, can't-move sign and key, and its merge and upgrade animations and
+    // particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
     // Gives a layer whose kind and key are set the lock, bee and counter objects they need; run it before
     // the layer's refresh.
@@ -61,6 +69,7 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look plate_;
     Look layerBody_;
     Look layerIcing_;
+    Look layerIcingTop_;
     Look candies_;
     Look outline_;
     Look cantMoveOutline_;

@@ -12,7 +12,12 @@ void StackLayerProperties::RefreshStackArt() {
     if (stackLayerSettings->mainMaterial && stackLayerRenderer) {
         stackLayerRenderer->SetMaterial(stackLayerSettings->mainMaterial);
     }
-    if (stackLayerSettings->toppingMaterial && stackLayerIcingRenderer) {
-        stackLayerIcingRenderer->SetMaterial(stackLayerSettings->toppingMaterial);
+    if (stackLayerSettings->toppingMaterial) {
+        for (const engine::Ref<engine::MeshRenderer>& icing :
+             {stackLayerIcingRenderer, stackLayerIcingTopRenderer}) {
+            if (icing) {
+                icing->SetMaterial(stackLayerSettings->toppingMaterial);
+            }
+        }
     }
 }

@@ -11,6 +11,8 @@ class StackLayerProperties final : public engine::Component {
   public:
     engine::Ref<engine::MeshRenderer> stackLayerRenderer;
     engine::Ref<engine::MeshRenderer> stackLayerIcingRenderer;
+    // The middle of the icing's top, which takes the icing's material.
+    engine::Ref<engine::MeshRenderer> stackLayerIcingTopRenderer;
     // Not read by the game.
     engine::Ref<engine::MeshRenderer> lockMeshRenderer;
     engine::Ref<engine::MeshRenderer> lockChainMeshRenderer;
@@ -18,7 +20,7 @@ class StackLayerProperties final : public engine::Component {
     std::shared_ptr<const StackLayerSettingsSO> stackLayerSettings;
 
     void SetStackLayerSettings(std::shared_ptr<const StackLayerSettingsSO> newSettings);
-    // Shares the asset's main material with the body and its topping material with the icing; a missing
-    // asset, material or renderer changes nothing.
+    // Shares the asset's main material with the body and its topping material with the icing and its top;
+    // a missing asset, material or renderer changes nothing.
     void RefreshStackArt();
 };
