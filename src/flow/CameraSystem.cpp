@@ -2,15 +2,7 @@
 
 #include <cstddef>
 
-namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(active);
-    }
-}
-
-}  // namespace
+#include "engine/SetActiveIfAlive.h"
 
 void CameraSystem::SetCameraState(CameraType newCameraType) {
     currentCameraType = newCameraType;
@@ -18,11 +10,11 @@ void CameraSystem::SetCameraState(CameraType newCameraType) {
 
 void CameraSystem::RefreshCamera() {
     for (const engine::Ref<engine::GameObject>& setup : gameVirtualCameras) {
-        SetObjectActive(setup, false);
+        engine::SetActiveIfAlive(setup, false);
     }
     const auto index = static_cast<std::size_t>(currentCameraType);
     if (index < gameVirtualCameras.size()) {
-        SetObjectActive(gameVirtualCameras[index], true);
+        engine::SetActiveIfAlive(gameVirtualCameras[index], true);
     }
 }
 
@@ -38,6 +30,6 @@ engine::GameObject* CameraSystem::GetCameraViewObject() const {
 void CameraSystem::ChangeCamera() {
     const engine::GameObject* normal = mainCamera.get();
     const bool showRotated = normal != nullptr && normal->activeSelf();
-    SetObjectActive(mainCamera, !showRotated);
-    SetObjectActive(rotatedCamera, showRotated);
+    engine::SetActiveIfAlive(mainCamera, !showRotated);
+    engine::SetActiveIfAlive(rotatedCamera, showRotated);
 }

@@ -2,24 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/SetActiveIfAlive.h"
 #include "flow/LevelTextView.h"
 #include "flow/StepTextView.h"
-
-namespace {
-
-void SetObjectActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-template <class View>
-engine::GameObject* ObjectOf(const engine::Ref<View>& view) {
-    View* live = view.get();
-    return live != nullptr ? &live->gameObject() : nullptr;
-}
-
-}  // namespace
 
 std::string GameCanvas::LevelLabel(std::int32_t levelNumber) {
     if (levelNumber == 1) {
@@ -53,7 +38,7 @@ void GameCanvas::EnableGameplayItems() {
 }
 
 void GameCanvas::SetItemsActive(bool active) {
-    SetObjectActive(ObjectOf(levelTextView), active);
-    SetObjectActive(replayButton.get(), active);
-    SetObjectActive(ObjectOf(stepTextView), active);
+    engine::SetActiveIfAlive(levelTextView, active);
+    engine::SetActiveIfAlive(replayButton, active);
+    engine::SetActiveIfAlive(stepTextView, active);
 }

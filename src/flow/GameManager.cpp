@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "board/ClickChecker.h"
+#include "engine/SetActiveIfAlive.h"
 #include "flow/LevelManager.h"
 #include "flow/LobbyController.h"
 #include "flow/PlayerControls.h"
@@ -11,12 +12,6 @@
 namespace {
 
 using Kestrel::Pattern::UserInterfaceManager;
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -113,15 +108,15 @@ void GameManager::PreWinStatus() {
 }
 
 void GameManager::ShowLobbyEnv() {
-    SetObjectActive(gameplayEnvironment, false);
-    SetObjectActive(lobbyEnvironment, true);
-    SetObjectActive(gameplayRenderer, false);
-    SetObjectActive(lobbyRenderer, true);
+    engine::SetActiveIfAlive(gameplayEnvironment, false);
+    engine::SetActiveIfAlive(lobbyEnvironment, true);
+    engine::SetActiveIfAlive(gameplayRenderer, false);
+    engine::SetActiveIfAlive(lobbyRenderer, true);
 }
 
 void GameManager::ShowGameplayEnv() {
-    SetObjectActive(gameplayEnvironment, true);
-    SetObjectActive(lobbyEnvironment, false);
-    SetObjectActive(gameplayRenderer, true);
-    SetObjectActive(lobbyRenderer, false);
+    engine::SetActiveIfAlive(gameplayEnvironment, true);
+    engine::SetActiveIfAlive(lobbyEnvironment, false);
+    engine::SetActiveIfAlive(gameplayRenderer, true);
+    engine::SetActiveIfAlive(lobbyRenderer, false);
 }

@@ -1,5 +1,7 @@
 #include "flow/HapticCanvas.h"
 
+#include "engine/SetActiveIfAlive.h"
+
 void HapticCanvas::Start() {
     ApplyStoredSwitches();
 }
@@ -22,7 +24,5 @@ void HapticCanvas::TurnHapticsOff() {
 
 void HapticCanvas::SetHapticSwitch(bool on) {
     SetHaptics(on);
-    if (engine::GameObject* marker = disabledHapticImage.get()) {
-        marker->SetActive(!on);
-    }
+    engine::SetActiveIfAlive(disabledHapticImage, !on);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SetActiveIfAlive.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/UserInterfaceManager.h"
@@ -22,9 +23,7 @@ void LobbyController::Start() {
 
 void LobbyController::EnableRandomCharacter() {
     for (const engine::Ref<engine::GameObject>& character : allCharacters) {
-        if (engine::GameObject* live = character.get()) {
-            live->SetActive(false);
-        }
+        engine::SetActiveIfAlive(character, false);
     }
     if (allCharacters.empty()) {
         engine().log().Error("The lobby has no characters to show");

@@ -1,18 +1,9 @@
 #include "flow/SettingsCanvas.h"
 
 #include "engine/Engine.h"
+#include "engine/SetActiveIfAlive.h"
 #include "flow/SettingsButton.h"
 #include "flow/SettingsKeys.h"
-
-namespace {
-
-void SetMarker(const engine::Ref<engine::GameObject>& marker, bool shown) {
-    if (engine::GameObject* live = marker.get()) {
-        live->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void SettingsCanvas::Start() {
     hapticsControl = &engine().haptics();
@@ -76,12 +67,12 @@ void SettingsCanvas::PlayState(const char* state) {
 void SettingsCanvas::SetSoundSwitch(bool on) {
     soundStatus = on;
     SetSound(on);
-    SetMarker(disableSoundImage, !on);
+    engine::SetActiveIfAlive(disableSoundImage, !on);
     engine().saves().SetBool(SettingsKeys::SOUND_STATUS, on);
 }
 
 void SettingsCanvas::SetHapticSwitch(bool on) {
     SetHaptics(on);
-    SetMarker(disabledHapticImage, !on);
+    engine::SetActiveIfAlive(disabledHapticImage, !on);
     engine().saves().SetBool(SettingsKeys::HAPTIC_STATUS, on);
 }

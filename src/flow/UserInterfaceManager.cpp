@@ -3,6 +3,7 @@
 #include "board/Level.h"
 #include "board/LevelSettings.h"
 #include "engine/Engine.h"
+#include "engine/SetActiveIfAlive.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -14,12 +15,6 @@
 
 namespace Kestrel::Pattern {
 namespace {
-
-void Switch(const engine::Ref<engine::GameObject>& canvas, bool active) {
-    if (engine::GameObject* live = canvas.get()) {
-        live->SetActive(active);
-    }
-}
 
 GameCanvas* GameCanvasOf(const engine::Ref<engine::GameObject>& canvas) {
     engine::GameObject* live = canvas.get();
@@ -58,30 +53,30 @@ void InitializeOrders(const engine::Ref<engine::GameObject>& panel) {
 
 void UserInterfaceManager::Start() {
     gameObject().SetActive(true);
-    Switch(menuCanvas, true);
+    engine::SetActiveIfAlive(menuCanvas, true);
 }
 
 void UserInterfaceManager::ShowMenuCanvas() {
-    Switch(menuCanvas, true);
+    engine::SetActiveIfAlive(menuCanvas, true);
 }
 
 void UserInterfaceManager::ShowLobbyCanvas() {
     if (GameCanvas* inPlay = GameCanvasOf(gameplayCanvas)) {
         inPlay->EnableLobbyItems();
     }
-    Switch(canvasOrders, false);
-    Switch(canvasPersistant, true);
+    engine::SetActiveIfAlive(canvasOrders, false);
+    engine::SetActiveIfAlive(canvasPersistant, true);
 }
 
 void UserInterfaceManager::ShowGameplayCanvas() {
-    Switch(menuCanvas, false);
-    Switch(gameplayCanvas, true);
-    Switch(loseCanvas, false);
-    Switch(winCanvas, false);
-    Switch(settingsButtonCanvas, false);
-    Switch(canvasOrdersLobby, false);
-    Switch(canvasOrders, true);
-    Switch(canvasPersistant, false);
+    engine::SetActiveIfAlive(menuCanvas, false);
+    engine::SetActiveIfAlive(gameplayCanvas, true);
+    engine::SetActiveIfAlive(loseCanvas, false);
+    engine::SetActiveIfAlive(winCanvas, false);
+    engine::SetActiveIfAlive(settingsButtonCanvas, false);
+    engine::SetActiveIfAlive(canvasOrdersLobby, false);
+    engine::SetActiveIfAlive(canvasOrders, true);
+    engine::SetActiveIfAlive(canvasPersistant, false);
     if (GameCanvas* inPlay = GameCanvasOf(gameplayCanvas)) {
         const GameManager* game = GameManager::instance();
         const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
@@ -127,23 +122,23 @@ void UserInterfaceManager::LoadingFade() {
 }
 
 void UserInterfaceManager::ShowLoseCanvas() {
-    Switch(menuCanvas, false);
-    Switch(gameplayCanvas, false);
-    Switch(loseCanvas, true);
-    Switch(winCanvas, false);
-    Switch(canvasPersistant, true);
+    engine::SetActiveIfAlive(menuCanvas, false);
+    engine::SetActiveIfAlive(gameplayCanvas, false);
+    engine::SetActiveIfAlive(loseCanvas, true);
+    engine::SetActiveIfAlive(winCanvas, false);
+    engine::SetActiveIfAlive(canvasPersistant, true);
 }
 
 void UserInterfaceManager::ShowWinCanvas() {
-    Switch(menuCanvas, false);
-    Switch(gameplayCanvas, false);
-    Switch(loseCanvas, false);
-    Switch(winCanvas, true);
-    Switch(canvasPersistant, true);
+    engine::SetActiveIfAlive(menuCanvas, false);
+    engine::SetActiveIfAlive(gameplayCanvas, false);
+    engine::SetActiveIfAlive(loseCanvas, false);
+    engine::SetActiveIfAlive(winCanvas, true);
+    engine::SetActiveIfAlive(canvasPersistant, true);
 }
 
 void UserInterfaceManager::OpenSettingsCanvas() {
-    Switch(settingsCanvas, true);
+    engine::SetActiveIfAlive(settingsCanvas, true);
     if (engine::GameObject* popup = settingsCanvas.get()) {
         if (SettingsCanvas* settings = popup->GetComponent<SettingsCanvas>()) {
             settings->Open();
@@ -171,7 +166,7 @@ void UserInterfaceManager::InvokeUpgrade() {
     if (saves.GetInt(WEAPON_CANVAS_SHOWN_ID_KEY, 0) >= newID) {
         return;
     }
-    Switch(canvasNewWeapon, true);
+    engine::SetActiveIfAlive(canvasNewWeapon, true);
     if (engine::GameObject* popup = canvasNewWeapon.get()) {
         if (NewWeaponCanvas* reward = popup->GetComponent<NewWeaponCanvas>()) {
             reward->Initialize(newID);

@@ -4,17 +4,12 @@
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
+#include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "flow/SoundManager.h"
 
 namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(active);
-    }
-}
 
 void PlaceAtWorldHeight(const engine::Ref<engine::GameObject>& object, float x, float y, float z) {
     if (engine::GameObject* live = object.get()) {
@@ -72,7 +67,7 @@ void CakeComplete::ClearStackLayers(StackPosition& stackPosition) {
 }
 
 void CakeComplete::ActivateCream() {
-    SetObjectActive(creamWrapper, true);
+    engine::SetActiveIfAlive(creamWrapper, true);
     for (const auto& cream : creamAnimators) {
         if (engine::Animator* live = cream.get()) {
             live->Play(CREAM_APPEAR_STATE, engine::Animator::BASE_LAYER, 0.0);
@@ -97,8 +92,8 @@ void CakeComplete::InitializeBox() {
 
 void CakeComplete::DisableCake() {
     HideLayers();
-    SetObjectActive(icingSetup, false);
-    SetObjectActive(creamWrapper, false);
+    engine::SetActiveIfAlive(icingSetup, false);
+    engine::SetActiveIfAlive(creamWrapper, false);
 }
 
 void CakeComplete::HideLayers() {
@@ -106,9 +101,7 @@ void CakeComplete::HideLayers() {
         return;
     }
     for (const engine::Ref<StackLayer>& layer : *stackLayers) {
-        if (StackLayer* live = layer.get()) {
-            live->gameObject().SetActive(false);
-        }
+        engine::SetActiveIfAlive(layer, false);
     }
 }
 

@@ -2,15 +2,10 @@
 
 #include <cstddef>
 
+#include "engine/SetActiveIfAlive.h"
 #include "mechanics/ChainMaterialChanger.h"
 
 namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(active);
-    }
-}
 
 template <class T>
 T* Entry(const std::vector<engine::Ref<T>>& entries, int index) {
@@ -41,7 +36,7 @@ void FireTrigger(const std::vector<engine::Ref<engine::Animator>>& animators, st
 
 void LockController::ActivateLockBySize(int id) {
     for (const auto& size : lockSizeTypes) {
-        SetObjectActive(size, false);
+        engine::SetActiveIfAlive(size, false);
     }
     if (engine::GameObject* size = Entry(lockSizeTypes, id)) {
         size->SetActive(true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/UiImage.h"
 #include "engine/UiLayoutPass.h"
@@ -29,9 +30,7 @@ void SetShown(const engine::Ref<engine::UiImage>& image, bool shown) {
 void OrdersView::Start() {
     // A panel filled before its first frame (its object was switched on just to fill it) stays shown.
     if (currentOrders.empty()) {
-        if (engine::GameObject* wrapper = ordersWrapper.get()) {
-            wrapper->SetActive(false);
-        }
+        engine::SetActiveIfAlive(ordersWrapper, false);
     }
 }
 
@@ -90,18 +89,14 @@ void OrdersView::AppendCard(std::size_t card) {
 }
 
 void OrdersView::Hide(const OrderGroup& group) {
-    if (engine::GameObject* card = group.orderWrapper.get()) {
-        card->SetActive(false);
-    }
+    engine::SetActiveIfAlive(group.orderWrapper, false);
     for (const engine::Ref<engine::UiImage>& image : group.cakeLayerImages) {
         SetShown(image, false);
     }
 }
 
 void OrdersView::ShowTarget(const OrderGroup& group, const LevelTarget& target) const {
-    if (engine::GameObject* card = group.orderWrapper.get()) {
-        card->SetActive(true);
-    }
+    engine::SetActiveIfAlive(group.orderWrapper, true);
     const std::size_t slots = group.cakeLayerImages.size();
     if (target.cakeIDs.size() > slots) {
         engine().log().Error("Target " + std::to_string(target.targetID) + " has " +
