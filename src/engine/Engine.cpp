@@ -48,6 +48,8 @@ void Engine::OpenPlayerData(PlayerDataFolder folder) {
 PlayerData& Engine::playerData() {
     if (!playerData_) {
         OpenPlayerData(PlayerDataFolder::CreateTemporary());
+        log_.Warning("No player data folder was opened: the player's data is kept in the temporary folder " +
+                     playerData_->folder().string() + " and is lost when the game ends");
     }
     return *playerData_;
 }

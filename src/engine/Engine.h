@@ -139,8 +139,9 @@ class Engine {
     // Shows web pages in the system's browser; the platform gives it the system's opener.
     WebBrowser& browser() { return browser_; }
 
-    // The player's stores. Until the platform opens a folder (the --profile folder or the player's own),
-    // the first use opens a fresh temporary one.
+    // The player's stores, in the folder the platform opens (the --profile folder, the player's own, or a
+    // headless run's fresh temporary one). Used before any was opened, they go to a temporary folder, with a
+    // warning that names it: the data is lost at the end of the run.
     void OpenPlayerData(PlayerDataFolder folder);
     PlayerData& playerData();
     PreferenceStore& preferences() { return playerData().preferences(); }

@@ -12,9 +12,7 @@ void HeadlessPlatform::Install(Engine& engine, const std::optional<std::filesyst
     engine.SetAudioDevice(std::make_unique<NullAudioDevice>(engine.sharedAudioMixer()));
     engine.SetHapticDevice(std::make_shared<NullHapticDevice>());
     engine.browser().SetOpener(std::make_unique<NullUrlOpener>());
-    if (profile) {
-        engine.OpenPlayerData(HeadlessPlayerDataFolder::Resolve(profile));
-    }
+    engine.OpenPlayerData(HeadlessPlayerDataFolder::Resolve(profile));
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class Engine;
 
 // Sets an engine up for a run with no window: no sound card (the mixer is pulled on the game clock), a
 // vibration motor that only remembers, a browser that shows nothing, and the player's data in the --profile
-// folder when one is given (a fresh temporary folder otherwise, opened on first use).
+// folder when one is given (a fresh temporary folder otherwise).
 class HeadlessPlatform final {
   public:
     HeadlessPlatform() = delete;
