@@ -186,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"--+", "+"},
                       {"---", "-"}},
+        // An over-full stack sways, each layer a little further than the one below: the layers stay covered,
+        // and the blobs above the bottom one move out from under it.
+        OcclusionCase{"OverfullStackSwaying",
+                      {{"Red", "Green", "Red", "Green", "Red", "Green", "Red", "Green"}, {"Blue"}},
+                      NO_CAKE,
+                      [](LayerOcclusionTest& test) {
+                          test.Lift(1, 1);
+                          test.DropOn(0);
+                          test.StepFor(1.5);
+                      },
+                      {"--------+", ""},
+                      {"-++++++++", ""}},
         // A finished cake, being iced, before its box hides it.
         OcclusionCase{"FinishedCake",
                       {{"Yellow"}, {"Blue"}},
