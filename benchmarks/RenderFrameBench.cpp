@@ -165,13 +165,6 @@ MeshRenderer& AddPart(Engine& engine, const std::string& name, GameObject* paren
     return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
-std::shared_ptr<Material> NewMaterial(const std::string& name, const glm::vec4& color, float specular,
-                                      float shininess) {
-    auto material = Material::Create(name, color, engine::MaterialKind::Lit, specular);
-    material->SetShininess(shininess);
-    return material;
-}
-
 void AddCamera(Engine& engine) {
     GameObject& pivot = engine.CreateGameObject("Camera Pivot");
     pivot.transform().SetPosition({0.0f, 1.6f, 0.0f});
@@ -192,7 +185,8 @@ class CandyBox {
   public:
     CandyBox() {
         const auto add = [this](const char* name, const MeshBuilder& shape) {
-            looks_.push_back({shape.BuildShared(), NewMaterial(name, glm::vec4(1.0f), 0.8f, 64.0f)});
+            looks_.push_back({shape.BuildShared(), Material::Create(name, glm::vec4(1.0f),
+                                                                    engine::MaterialKind::Lit, 0.8f, 64.0f)});
         };
         add("Candy ball", MeshBuilder::Sphere({.radius = 0.05f, .segments = 10, .rings = 6}));
         add("Candy ring",
@@ -222,9 +216,11 @@ class CandyBox {
 
 // Ten plates with their stacks (layers dealt round the plates in turn, colours in turn), candies on every
 // stack's top layer and the rest round the table. Each layer is made as the game makes one: an object with
-// a body that casts a shadow and the icing on it, in the colour's materials.
+// a body and the icing on it, in the colour's materials. As in the game, a layer in a stack casts no blob
+// (it would lie under its plate, which casts its own) and only the top one has the flat of its glaze.
 void AddBoard(Engine& engine, int layers) {
-    const auto plateMaterial = NewMaterial("Plate", glm::vec4(PLATE_COLOR, 1.0f), 0.6f, 64.0f);
+    const auto plateMaterial =
+        Material::Create("Plate", glm::vec4(PLATE_COLOR, 1.0f), engine::MaterialKind::Lit, 0.6f, 64.0f);
     const auto plateMesh = CakeShapes::Plate();
     const auto body = CakeShapes::LayerBody();
     const auto icing = CakeShapes::LayerIcing();
@@ -254,16 +250,12 @@ void AddBoard(Engine& engine, int layers) {
                  CakeShapes::LAYER_HEIGHT * static_cast<float>(stackHeights[stack]),
              0.0f});
         layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(i), 0.0f});
-        MeshRenderer& sponge = AddPart(engine, "Body", &layer, body, color.mainMaterial);
-        sponge.SetCastsShadow(true);
-        sponge.SetShadowRadius(CakeShapes::LAYER_RADIUS);
+        AddPart(engine, "Body", &layer, body, color.mainMaterial);
         AddPart(engine, "Icing", &layer, icing, color.toppingMaterial);
         stackTops[stack] = &layer;
         topGlazes[stack] = color.toppingMaterial;
         ++stackHeights[stack];
     }
-    // As in the game, only the layer on top of a stack has the flat of its glaze: the others' lies under
-    // the next layer up.
     for (std::size_t stack = 0; stack < stackTops.size(); ++stack) {
         if (stackTops[stack] != nullptr) {
             AddPart(engine, "Icing Top", stackTops[stack], icingTop, topGlazes[stack]);
