@@ -17,7 +17,6 @@
 #include "flow/LookAtCamera.h"
 #include "flow/MainSceneBuilder.h"
 #include "flow/VirtualCamera.h"
-#include "tools/ScreenTapper.h"
 
 namespace flow_testing {
 namespace {
@@ -47,7 +46,6 @@ TEST_F(CameraSystemTest, SwitchingCamerasTwiceBringsTheFirstBackAndTapsGoThrough
 
     // A point on a plate's top layer as the camera at the side shows it, where the normal camera shows
     // something else: the tap lifts that layer only if it went through the camera shown.
-    torte::ScreenTapper tapper(engine, [this] { runner.StepFrame(); });
     StackLayer* top = nullptr;
     std::optional<glm::vec2> point;
     for (const engine::Ref<StackPosition>& plate : CurrentLevel().stackPositions) {

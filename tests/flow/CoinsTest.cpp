@@ -65,15 +65,6 @@ class CoinsTest : public GameTest {
         }
         return active;
     }
-
-    // Taps the screen point with one finger, down and up a frame apart.
-    void Tap(const glm::vec2& point) {
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Move, point);
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, point);
-        runner.StepFrame();
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Up, point);
-        runner.StepFrame();
-    }
 };
 
 struct StoredCase {
@@ -260,15 +251,15 @@ TEST_F(CoinsTest, ATapOnTheLobbyCoinCollectsItOnce) {
     ASSERT_LT(onScreen.y, static_cast<float>(engine.screen().height()));
     const std::int32_t before = Currency().GetSoftAmount();
 
-    Tap({onScreen.x - 0.3f * engine.screen().width(), onScreen.y});
+    tapper.Tap({onScreen.x - 0.3f * engine.screen().width(), onScreen.y});
     EXPECT_EQ(Currency().GetSoftAmount(), before) << "a tap beside the coin leaves it";
 
-    Tap({onScreen.x, onScreen.y});
+    tapper.Tap({onScreen.x, onScreen.y});
     EXPECT_EQ(Currency().GetSoftAmount(), before + 1);
     EXPECT_TRUE(coin->GetComponent<CollectOnTap>()->collected());
     EXPECT_EQ(SoundsPlayed(GameSounds::CoinCollect()->name()), 1u);
     runner.Advance(1.0);
-    Tap({onScreen.x, onScreen.y});
+    tapper.Tap({onScreen.x, onScreen.y});
     EXPECT_EQ(Currency().GetSoftAmount(), before + 1);
 }
 

@@ -20,6 +20,7 @@
 #include "flow/UserInterfaceManager.h"
 #include "sdk/AnalyticsRecordFile.h"
 #include "support/EngineTest.h"
+#include "tools/ScreenTapper.h"
 
 namespace flow_testing {
 
@@ -89,17 +90,27 @@ class GameTest : public engine::testing::EngineTest {
         return object && object->activeInHierarchy();
     }
 
-    // A finger on the lobby's start button, down and up a frame apart; returns the time of the click.
+    // Where a finger presses the named button now; fails the test when it cannot.
+    glm::vec2 ButtonPoint(const std::string& name) {
+        const torte::ScreenTapper::ButtonSpot spot = tapper.LocateButton(name);
+        EXPECT_TRUE(spot.point) << spot.problem;
+        return spot.point.value_or(glm::vec2(-1.0f));
+    }
+
+    // A finger down and up a frame apart where it reaches the named button now, as a player taps it; fails,
+    // saying what keeps the finger off, with nothing tapped, when no screen lets a finger press it.
+    ::testing::AssertionResult TapButton(const std::string& name) {
+        const torte::ScreenTapper::ButtonSpot spot = tapper.LocateButton(name);
+        if (!spot.point) {
+            return ::testing::AssertionFailure() << spot.problem;
+        }
+        tapper.Tap(*spot.point);
+        return ::testing::AssertionSuccess();
+    }
+
+    // A finger on the lobby's start button; returns the time of the click.
     double TapStartButton() {
-        engine.ui().UpdateLayout();
-        engine::Button* button = engine.ui().FindButton(MainScreens::START_BUTTON_NAME);
-        EXPECT_NE(button, nullptr);
-        const glm::vec2 centre = button->rectTransform().screenCenter();
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Move, centre);
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, centre);
-        runner.StepFrame();
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Up, centre);
-        runner.StepFrame();
+        EXPECT_TRUE(TapButton(MainScreens::START_BUTTON_NAME));
         return engine.time().unscaledTime();
     }
 
@@ -120,6 +131,8 @@ class GameTest : public engine::testing::EngineTest {
         }
         return records;
     }
+
+    torte::ScreenTapper tapper{engine, [this] { runner.StepFrame(); }};
 };
 
 }  // namespace flow_testing

@@ -13,7 +13,6 @@
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersPanelBuilder.h"
 #include "mechanics/OrdersView.h"
-#include "tools/ScreenTapper.h"
 
 namespace flow_testing {
 namespace {
@@ -41,7 +40,6 @@ class OrdersPanelTest : public GameTest {
     void FinishTheFirstCake() {
         StackPosition& blue = *CurrentLevel().stackPositions[0];
         StackLayer& pink = *CurrentLevel().stackPositions[1]->stackLayers.back();
-        torte::ScreenTapper tapper(engine, [this] { runner.StepFrame(); });
         const auto layerPoint = tapper.PointOn(*pink.layerCollider);
         const auto platePoint = tapper.PointOn(*blue.stackPositionCollider);
         ASSERT_TRUE(layerPoint && platePoint);

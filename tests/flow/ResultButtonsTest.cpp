@@ -25,8 +25,9 @@ class ResultButtonsTest : public ScreenTest {
 TEST_F(ResultButtonsTest, TheStartButtonTakesOneTapAndShowsTheInPlayScreenTwoRealSecondsLater) {
     BootToLobby();
     engine.time().SetTimeScale(0.5);
+    const glm::vec2 button = ButtonPoint(MainScreens::START_BUTTON_NAME);
     const double start = TapStartButton();
-    ASSERT_TRUE(TapButton(MainScreens::START_BUTTON_NAME));
+    tapper.Tap(button);
 
     EXPECT_EQ(logged.Count("Track Progress:Start"), 1u) << "the second tap starts nothing";
     EXPECT_EQ(engine.haptics().records().size(), 1u);
@@ -81,9 +82,10 @@ TEST_F(ResultButtonsTest, ContinueAfterAWinFliesTheCoinsAndLoadsTheFirstSceneOne
 
     const std::size_t collects = SoundsPlayed("coin_collect");
     const std::int32_t coins = StoredCoins();
-    ASSERT_TRUE(TapButton(MainScreens::WIN_CONTINUE_BUTTON_NAME));
+    const glm::vec2 button = ButtonPoint(MainScreens::WIN_CONTINUE_BUTTON_NAME);
+    tapper.Tap(button);
     const double tapped = engine.time().time();
-    ASSERT_TRUE(TapButton(MainScreens::WIN_CONTINUE_BUTTON_NAME));
+    tapper.Tap(button);
     EXPECT_EQ(SoundsPlayed("coin_collect"), collects + 1) << "the second tap does nothing";
 
     ASSERT_TRUE(StepUntil([this] { return FirstSceneLoaded(); }, 3.0));

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/RectTransform.h"
 #include "flow/FlowTestKit.h"
 #include "flow/StartRaceButton.h"
 
@@ -14,23 +12,6 @@ class ScreenTest : public GameTest {
   protected:
     static constexpr double WIN_SCREEN_DELAY = 1.2;
     static constexpr double LOSE_SCREEN_DELAY = 1.5;
-
-    // A finger down and up a frame apart on the button's centre, as a player taps it. False when no screen
-    // shows a button of that name.
-    bool TapButton(const std::string& name) {
-        engine.ui().UpdateLayout();
-        engine::Button* button = engine.ui().FindButton(name);
-        if (button == nullptr) {
-            return false;
-        }
-        const glm::vec2 centre = button->rectTransform().screenCenter();
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Move, centre);
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, centre);
-        runner.StepFrame();
-        engine.touch().QueuePointerEvent(0, engine::PointerPhase::Up, centre);
-        runner.StepFrame();
-        return true;
-    }
 
     // From the lobby to the in-play screen through the start button.
     void StartPlaying() {

@@ -60,7 +60,7 @@ TEST_F(SettingsPopupTest, TheSoundRowSwitchesSoundOffAndBackOnAndStoresEachChoic
     OpenSettings();
     SoundManager& sounds = *SoundManager::instance();
 
-    TapButton(Names::SOUND_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::SOUND_BUTTON_NAME));
     EXPECT_FALSE(Popup().soundStatus);
     EXPECT_TRUE(Shown(Popup().disableSoundImage));
     EXPECT_FALSE(sounds.soundEnabled);
@@ -70,7 +70,7 @@ TEST_F(SettingsPopupTest, TheSoundRowSwitchesSoundOffAndBackOnAndStoresEachChoic
     sounds.PlayWinSound();
     EXPECT_EQ(SoundsPlayed("win"), 0u);
 
-    TapButton(Names::SOUND_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::SOUND_BUTTON_NAME));
     EXPECT_TRUE(Popup().soundStatus);
     EXPECT_FALSE(Shown(Popup().disableSoundImage));
     EXPECT_TRUE(Stored(Keys::SOUND_STATUS));
@@ -83,13 +83,13 @@ TEST_F(SettingsPopupTest,
        VibrationOffIsStoredSilencesTheLightImpactAndHoldsInPlayUntilTheQuickSwitchTurnsItOn) {
     BootToLobby();
     OpenSettings();
-    TapButton(Names::HAPTIC_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::HAPTIC_BUTTON_NAME));
     EXPECT_FALSE(Popup().hapticStatus);
     EXPECT_TRUE(Shown(Popup().disabledHapticImage));
     EXPECT_TRUE(HasStored(Keys::HAPTIC_STATUS));
     EXPECT_FALSE(Stored(Keys::HAPTIC_STATUS));
     EXPECT_FALSE(engine.haptics().enabled());
-    TapButton(Names::CLOSE_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::CLOSE_BUTTON_NAME));
     runner.Advance(0.5);
 
     StartPlay();
@@ -101,7 +101,7 @@ TEST_F(SettingsPopupTest,
     EXPECT_FALSE(quick.hapticStatus);
     EXPECT_TRUE(Shown(quick.disabledHapticImage));
 
-    TapButton(Names::QUICK_HAPTIC_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::QUICK_HAPTIC_BUTTON_NAME));
     EXPECT_TRUE(quick.hapticStatus);
     EXPECT_TRUE(engine.haptics().enabled());
     EXPECT_FALSE(Shown(quick.disabledHapticImage));
@@ -115,11 +115,11 @@ TEST_F(SettingsPopupTest, TwoTapsOnTheQuickSwitchTurnVibrationOffAndOnAgain) {
     StartPlay();
     auto& quick = *engine.FindObjectOfType<HapticCanvas>();
 
-    TapButton(Names::QUICK_HAPTIC_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::QUICK_HAPTIC_BUTTON_NAME));
     EXPECT_FALSE(quick.hapticStatus);
     EXPECT_FALSE(engine.haptics().enabled());
     EXPECT_TRUE(Shown(quick.disabledHapticImage));
-    TapButton(Names::QUICK_HAPTIC_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::QUICK_HAPTIC_BUTTON_NAME));
     EXPECT_TRUE(quick.hapticStatus);
     EXPECT_TRUE(engine.haptics().enabled());
     EXPECT_FALSE(Shown(quick.disabledHapticImage));
@@ -139,7 +139,7 @@ TEST_F(SettingsPopupTest, ASecondTapOnTheSettingsButtonDoesNothingUntilThePopupH
     tapper.Tap(gear);
     EXPECT_GT(animator.normalizedTime(), opened) << "the pop-up did not open again";
 
-    TapButton(Names::CLOSE_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::CLOSE_BUTTON_NAME));
     const double closed = engine.time().time();
     EXPECT_TRUE(animator.IsInState(SettingsCanvas::DISAPPEARING_STATE));
     EXPECT_TRUE(Gear().interactable());
@@ -159,8 +159,8 @@ TEST_F(SettingsPopupTest, TheLinksAskTheBrowserForTheConfiguredPages) {
                       .termsOfService = "http://torte.game/test/terms"};
     BootToLobby(settings);
     OpenSettings();
-    TapButton(Names::PRIVACY_POLICY_BUTTON_NAME);
-    TapButton(Names::TERMS_OF_SERVICE_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::PRIVACY_POLICY_BUTTON_NAME));
+    ASSERT_TRUE(TapButton(Names::TERMS_OF_SERVICE_BUTTON_NAME));
 
     std::vector<std::string> asked;
     for (const engine::WebPageRecord& record : engine.browser().records()) {

@@ -73,7 +73,7 @@ TEST_P(SettingsRelaunchTest, TheSwitchesOfTheLastRunHoldFromLaunchOn) {
     EXPECT_EQ(Popup().hapticStatus, on);
     EXPECT_EQ(Shown(Popup().disableSoundImage), !on);
     EXPECT_EQ(Shown(Popup().disabledHapticImage), !on);
-    TapButton(Names::CLOSE_BUTTON_NAME);
+    ASSERT_TRUE(TapButton(Names::CLOSE_BUTTON_NAME));
     runner.Advance(0.5);
     PlayTheFirstLevelToItsWin();
     // The taps were made: the start button's and the move's two.

@@ -12,7 +12,6 @@
 #include "flow/SettingsCanvas.h"
 #include "flow/SettingsKeys.h"
 #include "flow/SettingsScreensBuilder.h"
-#include "tools/ScreenTapper.h"
 
 namespace flow_testing {
 
@@ -21,13 +20,6 @@ class SettingsTest : public GameTest {
   protected:
     using Names = SettingsScreensBuilder;
 
-    // Where a finger presses the named button now; fails the test when it cannot.
-    glm::vec2 ButtonPoint(const std::string& name) {
-        const torte::ScreenTapper::ButtonSpot spot = tapper.LocateButton(name);
-        EXPECT_TRUE(spot.point) << spot.problem;
-        return spot.point.value_or(glm::vec2(-1.0f));
-    }
-    void TapButton(const std::string& name) { tapper.Tap(ButtonPoint(name)); }
     // Lifts the top layer of one plate and puts it on another, as a finger would.
     void MoveTopLayer(std::size_t from, std::size_t to) {
         tapper.Tap(*tapper.PointOn(*TopLayer(from).layerCollider));
@@ -39,7 +31,7 @@ class SettingsTest : public GameTest {
 
     // Opens the pop-up from the lobby and lets its opening animation finish.
     void OpenSettings() {
-        TapButton(Names::SETTINGS_BUTTON_NAME);
+        ASSERT_TRUE(TapButton(Names::SETTINGS_BUTTON_NAME));
         runner.Advance(0.5);
     }
     SettingsCanvas& Popup() { return *Screens().settingsCanvas->GetComponent<SettingsCanvas>(); }
@@ -61,8 +53,6 @@ class SettingsTest : public GameTest {
         }
         return count;
     }
-
-    torte::ScreenTapper tapper{engine, [this] { runner.StepFrame(); }};
 };
 
 }  // namespace flow_testing
