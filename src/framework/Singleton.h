@@ -51,14 +51,29 @@ class Singleton : public SingletonBase {
         }
     }
 
-    // Set once the application has started quitting (SingletonBase::NotifyApplicationQuit).
+    // Set once the application has started quitting (SingletonBase::NotifyApplicationQuit), and for as long
+    // as a manager of T that was told of it lives: the run's teardown still sees it, while a game booted
+    // again in the same process starts afresh.
     static bool isQuitting() { return _isQuitting; }
+
+    ~Singleton() override {
+        // In the destructor, not OnDestroy: an engine takes away a manager that never woke without OnDestroy.
+        if (toldOfQuit_ && --_managersToldOfQuit == 0) {
+            _isQuitting = false;
+        }
+    }
 
   protected:
     Singleton() = default;
 
   private:
-    void MarkQuitting() final { _isQuitting = true; }
+    void MarkQuitting() final {
+        if (!toldOfQuit_) {
+            toldOfQuit_ = true;
+            ++_managersToldOfQuit;
+        }
+        _isQuitting = true;
+    }
 
     // Sealed so that the cache is always let go of; managers put their clean-up in OnDestroySpecific. Letting
     // go here, and not only through the liveness test, also keeps the cache from outliving its engine.
@@ -77,6 +92,10 @@ class Singleton : public SingletonBase {
     static inline engine::Ref<T> _instance;
     static inline std::mutex _lock;
     static inline bool _isQuitting = false;
+    // The live managers of T that NotifyApplicationQuit reached.
+    static inline int _managersToldOfQuit = 0;
+
+    bool toldOfQuit_ = false;
 };
 
 }  // namespace Kestrel::Pattern

@@ -33,13 +33,22 @@ class QuitAwareManager : public Singleton<QuitAwareManager> {
   public:
     bool sawQuittingFlag = false;
     int quitCalls = 0;
+    bool* quittingWhenDestroyed = nullptr;
 
   private:
     void OnApplicationQuit() override {
         ++quitCalls;
         sawQuittingFlag = isQuitting();
     }
+    void OnDestroySpecific() override {
+        if (quittingWhenDestroyed != nullptr) {
+            *quittingWhenDestroyed = isQuitting();
+        }
+    }
 };
+
+// Only ever on an inactive object: never awoken, so its engine takes it away without OnDestroy.
+class DormantManager : public Singleton<DormantManager> {};
 
 class SingletonTest : public engine::testing::EngineTest {
   protected:
@@ -163,6 +172,33 @@ TEST(SingletonAcrossEnginesTest, ANewEngineNeverSeesTheOldEnginesInstance) {
     second.CreateGameObject("Managers").AddComponent<GameManager>().level = 2;
     ASSERT_NE(GameManager::instance(), nullptr);
     EXPECT_EQ(GameManager::instance()->level, 2);
+}
+
+// `torte sim` restarts the game in the same process: the run booted again has not quit, whatever the run
+// before it did.
+TEST(SingletonAcrossEnginesTest, QuittingLastsUntilTheQuittingRunIsGoneAndTheNextRunStartsAfresh) {
+    bool quittingWhenDestroyed = false;
+    {
+        engine::Engine first;
+        first.CreateGameObject("Managers").AddComponent<QuitAwareManager>().quittingWhenDestroyed =
+            &quittingWhenDestroyed;
+        engine::GameObject& shelf = first.CreateGameObject("Shelf");
+        shelf.SetActive(false);
+        shelf.AddComponent<DormantManager>();
+        SingletonBase::NotifyApplicationQuit(first);
+        ASSERT_TRUE(QuitAwareManager::isQuitting());
+        ASSERT_TRUE(DormantManager::isQuitting());
+    }
+    EXPECT_TRUE(quittingWhenDestroyed) << "the run being torn down is still quitting";
+
+    engine::Engine second;
+    EXPECT_FALSE(QuitAwareManager::isQuitting());
+    EXPECT_FALSE(DormantManager::isQuitting());
+    QuitAwareManager& manager = second.CreateGameObject("Managers").AddComponent<QuitAwareManager>();
+    EXPECT_FALSE(QuitAwareManager::isQuitting());
+    SingletonBase::NotifyApplicationQuit(second);
+    EXPECT_TRUE(manager.sawQuittingFlag);
+    EXPECT_TRUE(QuitAwareManager::isQuitting());
 }
 
 }  // namespace
