@@ -1,9 +1,13 @@
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/CaseName.h"
 #include "engine/Tweens.h"
 #include "support/EngineTest.h"
 
@@ -292,6 +296,54 @@ TEST_F(TweenTest, DestroyingTheTargetOrOwnerDropsItsTweensWithoutCallbacks) {
     EXPECT_EQ(AngleBetween(newcomerChild.transform().rotation(), glm::quat(1, 0, 0, 0)), 0.0f);
     EXPECT_EQ(engine.tweens().activeCount(), 0u);
 }
+
+struct EndedCallCase {
+    const char* name;
+    bool owned;
+    // What ends the call before its delay is up; nothing lets it fire.
+    std::function<void(Engine&, GameObject& owner, Tween&)> end;
+    int calls;
+
+    friend void PrintTo(const EndedCallCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class EndedDelayedCallTest : public TweenTest, public ::testing::WithParamInterface<EndedCallCase> {};
+
+// A long session makes many delayed calls, with an owner or without: once one has fired or been ended, the
+// engine lets go of it and of all it captured.
+TEST_P(EndedDelayedCallTest, LeavesNothingBehind) {
+    const EndedCallCase& c = GetParam();
+    GameObject& owner = Create("Owner");
+    const auto captured = std::make_shared<int>(0);
+    Tween tween;
+    {
+        const auto call = [captured] { ++*captured; };
+        tween = c.owned ? Tweens::DelayedCall(owner, 0.1, call) : Tweens::DelayedCall(0.1, call);
+    }
+    if (c.end) {
+        c.end(engine, owner, tween);
+    }
+    runner.Advance(0.5);
+
+    EXPECT_EQ(*captured, c.calls);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+    EXPECT_EQ(captured.use_count(), 1) << "the engine still holds the call";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EndedDelayedCallTest,
+    ::testing::Values(
+        EndedCallCase{"unowned fired", false, nullptr, 1},
+        EndedCallCase{"unowned killed", false, [](Engine&, GameObject&, Tween& tween) { tween.Kill(); }, 0},
+        EndedCallCase{"unowned completed", false,
+                      [](Engine&, GameObject&, Tween& tween) { tween.Complete(); }, 1},
+        EndedCallCase{"unowned killed by a kill of all", false,
+                      [](Engine& engine, GameObject&, Tween&) { engine.tweens().KillAll(); }, 0},
+        EndedCallCase{"owned fired", true, nullptr, 1},
+        EndedCallCase{"owned dropped with its owner", true,
+                      [](Engine& engine, GameObject& owner, Tween&) { engine.Destroy(owner); }, 0}),
+    ByCaseName());
 
 TEST_F(TweenTest, RotatesTheShortWayOrAddsTurnsAboutWorldAxes) {
     GameObject& shortWay = Create("ShortWay");
