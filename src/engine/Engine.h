@@ -56,9 +56,9 @@ class Engine {
     // The engine that single-instance lookups and static helpers use: the one constructed first and alive.
     static Engine* Current();
 
-    // Runs one frame. An error thrown by a component's Start passes on to the caller, and the components still
-    // to start stay queued for the next frame; an error thrown by a routine is logged and ends that routine
-    // alone.
+    // Runs one frame. An error thrown by a component's Start passes on to the caller, and the components
+    // still to start stay queued for the next frame; an error thrown by a routine is logged and ends that
+    // routine alone.
     void Step(double unscaledDeltaTime);
 
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
