@@ -17,6 +17,20 @@ struct ParticleSettings {
     // emitting and lets its particles finish. Shorter durations count as MIN_DURATION.
     static constexpr double MIN_DURATION = 0.01;
 
+    // A one-shot effect, played on demand, that throws all `count` particles at once at the start of a
+    // cycle `duration` long; the pool holds exactly them. Shape, start values and curves are left to set.
+    static ParticleSettings Burst(int count, double duration, SimulationSpace space) {
+        ParticleSettings settings;
+        settings.duration = duration;
+        settings.looping = false;
+        settings.playOnAwake = false;
+        settings.maxParticles = count;
+        settings.simulationSpace = space;
+        settings.rateOverTime = 0.0;
+        settings.bursts = {{.time = 0.0, .count = count}};
+        return settings;
+    }
+
     double duration = 5.0;
     bool looping = true;
     // Play whenever the object becomes active (unless the system is emitting already).

@@ -10,14 +10,8 @@ constexpr glm::vec4 CONFETTI_MINT{0.45f, 0.9f, 0.7f, 1.0f};
 constexpr glm::vec4 CONFETTI_SKY{0.45f, 0.7f, 1.0f, 1.0f};
 
 engine::ParticleSettings Confetti(int count, float radius, float speed) {
-    engine::ParticleSettings settings;
-    settings.duration = 0.3;
-    settings.looping = false;
-    settings.playOnAwake = false;
-    settings.maxParticles = count;
-    settings.simulationSpace = engine::SimulationSpace::World;
-    settings.rateOverTime = 0.0;
-    settings.bursts = {{.time = 0.0, .count = count}};
+    engine::ParticleSettings settings =
+        engine::ParticleSettings::Burst(count, 0.3, engine::SimulationSpace::World);
     settings.shape = {.type = engine::EmitterShapeType::Cone, .radius = radius, .angle = 35.0f};
     settings.startLifetime = {1.6f, 2.4f};
     settings.startSpeed = {speed * 0.7f, speed};

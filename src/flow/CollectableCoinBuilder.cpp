@@ -31,14 +31,8 @@ constexpr float FACE_SHARE = 0.74f;
 constexpr float TAP_RADIUS = CollectableCoinBuilder::RADIUS * 1.5f;
 
 engine::ParticleSettings Sparkle() {
-    engine::ParticleSettings settings;
-    settings.duration = 0.2;
-    settings.looping = false;
-    settings.playOnAwake = false;
-    settings.maxParticles = 28;
-    settings.simulationSpace = engine::SimulationSpace::World;
-    settings.rateOverTime = 0.0;
-    settings.bursts = {{.time = 0.0, .count = 28}};
+    engine::ParticleSettings settings =
+        engine::ParticleSettings::Burst(28, 0.2, engine::SimulationSpace::World);
     settings.shape = {.type = engine::EmitterShapeType::Sphere, .radius = 0.25f};
     settings.startLifetime = {0.45f, 0.8f};
     settings.startSpeed = {1.8f, 3.4f};

@@ -9,22 +9,14 @@ constexpr glm::vec4 CREAM{1.0f, 0.98f, 0.93f, 0.85f};
 constexpr glm::vec4 SUGAR_PINK{1.0f, 0.45f, 0.7f, 1.0f};
 constexpr glm::vec4 SUGAR_YELLOW{1.0f, 0.9f, 0.35f, 1.0f};
 
-engine::ParticleSettings OneShot(double duration, int count) {
-    engine::ParticleSettings settings;
-    settings.duration = duration;
-    settings.looping = false;
-    settings.playOnAwake = false;
-    settings.maxParticles = count;
-    settings.simulationSpace = engine::SimulationSpace::World;
-    settings.rateOverTime = 0.0;
-    settings.bursts = {{.time = 0.0, .count = count}};
-    return settings;
-}
+// The landing puff and the upgrade sparkles are each thrown in one go within this cycle.
+constexpr double BURST_SECONDS = 0.2;
 
 }  // namespace
 
 engine::ParticleSettings CandyUpgradeParticles::LandingPuff(float layerRadius) {
-    engine::ParticleSettings settings = OneShot(0.2, PUFF_COUNT);
+    engine::ParticleSettings settings =
+        engine::ParticleSettings::Burst(PUFF_COUNT, BURST_SECONDS, engine::SimulationSpace::World);
     // Born just outside the rim, so that they show from the first frame instead of inside the cake.
     settings.shape = {
         .type = engine::EmitterShapeType::Circle, .radius = layerRadius * 1.05f, .emitFromShell = true};
@@ -43,7 +35,8 @@ engine::ParticleSettings CandyUpgradeParticles::LandingPuff(float layerRadius) {
 }
 
 engine::ParticleSettings CandyUpgradeParticles::UpgradeBurst(float layerRadius) {
-    engine::ParticleSettings settings = OneShot(0.2, SPARKLE_COUNT);
+    engine::ParticleSettings settings =
+        engine::ParticleSettings::Burst(SPARKLE_COUNT, BURST_SECONDS, engine::SimulationSpace::World);
     settings.shape = {.type = engine::EmitterShapeType::Cone, .radius = layerRadius * 0.7f, .angle = 55.0f};
     settings.startLifetime = {0.6f, 0.9f};
     settings.startSpeed = {2.4f, 4.0f};

@@ -69,14 +69,8 @@ engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, cons
 
 // Sugar flying out from under the card, in the card's plane.
 engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
-    engine::ParticleSettings settings;
-    settings.duration = 0.05;
-    settings.looping = false;
-    settings.playOnAwake = false;
-    settings.maxParticles = SPARK_COUNT;
-    settings.simulationSpace = engine::SimulationSpace::Local;
-    settings.rateOverTime = 0.0;
-    settings.bursts = {{.time = 0.0, .count = SPARK_COUNT}};
+    engine::ParticleSettings settings =
+        engine::ParticleSettings::Burst(SPARK_COUNT, 0.05, engine::SimulationSpace::Local);
     // Born round the card's rim: the panel is drawn over the world, so sugar under the card would not show.
     settings.shape = {
         .type = engine::EmitterShapeType::Circle, .radius = SPARK_RING_RADIUS, .emitFromShell = true};

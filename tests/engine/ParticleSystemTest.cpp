@@ -47,6 +47,23 @@ TEST_F(ParticleSystemTest, BurstEmitsExactlyItsCountAtItsTimeInEveryCycle) {
     EXPECT_EQ(confetti.particleCount(), 70u);
 }
 
+TEST_F(ParticleSystemTest, ABurstWaitsToBePlayedThrowsItsWholePoolAtOnceAndPlaysOneCycle) {
+    ParticleSettings settings = ParticleSettings::Burst(12, 0.2, SimulationSpace::World);
+    settings.startLifetime = 0.5f;
+    ParticleSystem& pop = AddSystem(settings);
+    runner.StepFrames(5);
+    EXPECT_EQ(pop.particleCount(), 0u) << "played on awake";
+
+    pop.Play();
+    runner.StepFrame();
+    EXPECT_EQ(pop.particleCount(), 12u);
+    pop.Emit(5);
+    EXPECT_EQ(pop.particleCount(), 12u) << "the pool holds more than the burst";
+    runner.Advance(1.0);
+    EXPECT_EQ(pop.particleCount(), 0u);
+    EXPECT_FALSE(pop.isPlaying()) << "a second cycle started";
+}
+
 struct RateCase {
     double rate;
     double seconds;
