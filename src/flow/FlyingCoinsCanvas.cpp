@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sequence.h"
+#include "engine/SetActiveIfAlive.h"
 #include "engine/Tweens.h"
 #include "flow/CurrencyManager.h"
 #include "flow/PersistantCanvas.h"
@@ -70,9 +71,7 @@ void FlyingCoinsCanvas::Fly() {
         flight.Insert(backAt, engine::Tweens::Scale(place, 1.0f, back)
                                   .SetEase(engine::Ease::InOutSine)
                                   .OnComplete([coinObject] {
-                                      if (engine::GameObject* landed = coinObject.get()) {
-                                          landed->SetActive(false);
-                                      }
+                                      engine::SetActiveIfAlive(coinObject, false);
                                       if (CurrencyManager* currency = CurrencyManager::instance()) {
                                           currency->AddMoney(COINS_PER_IMAGE);
                                       }

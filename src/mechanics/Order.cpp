@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/EaseTypes.h"
+#include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "engine/UiTweens.h"
 
 void Order::ActivateOrderNumber(std::int32_t orderNumber) {
-    if (engine::GameObject* group = orderNumberGroup.get()) {
-        group->SetActive(true);
-    }
+    engine::SetActiveIfAlive(orderNumberGroup, true);
     if (engine::Text* text = orderNumberText.get()) {
         text->SetText(std::to_string(orderNumber + 1));
     }
