@@ -83,10 +83,10 @@ std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, R
 
 std::shared_ptr<engine::Mesh> CakeShapes::LayerBody() {
     // The glaze sits over the top, wider than the sponge from its lower rim up: the sponge's side runs
-    // straight up into it, with no top rim or flat top to draw.
+    // straight up into it, with no top rim or flat top to draw. Nor a flat bottom: it would face the table,
+    // and from the camera, always above, show its culled back.
     std::vector<Lathe::Point> profile{{{LAYER_RADIUS, BODY_HEIGHT}, {1.0f, 0.0f}}};
     Lathe::AddArc(profile, {LAYER_RADIUS - BODY_BEVEL, BODY_BEVEL}, BODY_BEVEL, 0.0f, -90.0f, BEVEL_SEGMENTS);
-    profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
     return Lathe::Revolve(profile, LAYER_SEGMENTS).BuildShared();
 }
 
