@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/Lathe.h"
 #include "engine/MeshBuilder.h"
@@ -98,8 +99,9 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
     std::vector<Lathe::Point> profile;
     Lathe::AddArc(profile, {ICING_FLAT_RADIUS, capTop - ICING_BEVEL}, ICING_BEVEL, 90.0f, 0.0f,
                   BEVEL_SEGMENTS);
-    Lathe::AddArc(profile, {ICING_FLAT_RADIUS, capBottom + ICING_BEVEL}, ICING_BEVEL, 0.0f, -90.0f,
-                  BEVEL_SEGMENTS);
+    // The lower rim curls in only as far as the sponge's side, which the rest of the curl would be inside.
+    const float tuckDegrees = glm::degrees(std::acos((LAYER_RADIUS - ICING_FLAT_RADIUS) / ICING_BEVEL));
+    Lathe::AddArc(profile, {ICING_FLAT_RADIUS, capBottom + ICING_BEVEL}, ICING_BEVEL, 0.0f, -tuckDegrees, 1);
     MeshBuilder icing = Lathe::Revolve(profile, LAYER_SEGMENTS);
     const float step = 2.0f * glm::pi<float>() / static_cast<float>(DRIP_LENGTHS.size());
     for (std::size_t i = 0; i < DRIP_LENGTHS.size(); ++i) {
