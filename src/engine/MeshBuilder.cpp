@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -214,6 +215,33 @@ MeshBuilder& MeshBuilder::Merge(const MeshBuilder& part) {
     for (std::uint32_t index : part.indices_) {
         indices_.push_back(index + offset);
     }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::DropBehind(const glm::vec3& point, const glm::vec3& normal) {
+    const auto inFront = [&](std::uint32_t index) {
+        return glm::dot(vertices_[index].position - point, normal) > 0.0f;
+    };
+    constexpr std::uint32_t UNUSED = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> newIndexOf(vertices_.size(), UNUSED);
+    std::vector<Vertex> keptVertices;
+    std::vector<std::uint32_t> keptIndices;
+    for (std::size_t first = 0; first + 2 < indices_.size(); first += 3) {
+        const std::uint32_t* corners = &indices_[first];
+        if (!inFront(corners[0]) && !inFront(corners[1]) && !inFront(corners[2])) {
+            continue;
+        }
+        for (int corner = 0; corner < 3; ++corner) {
+            std::uint32_t& kept = newIndexOf[corners[corner]];
+            if (kept == UNUSED) {
+                kept = static_cast<std::uint32_t>(keptVertices.size());
+                keptVertices.push_back(vertices_[corners[corner]]);
+            }
+            keptIndices.push_back(kept);
+        }
+    }
+    vertices_ = std::move(keptVertices);
+    indices_ = std::move(keptIndices);
     return *this;
 }
 

@@ -44,6 +44,9 @@ class MeshBuilder {
     // Paints every vertex built so far.
     MeshBuilder& SetColor(const glm::vec4& color);
     MeshBuilder& Merge(const MeshBuilder& part);
+    // Leaves out every triangle with no corner in front of the plane through `point` facing `normal`: the
+    // part of a shape buried in another, which could never be seen. Vertices no triangle uses go too.
+    MeshBuilder& DropBehind(const glm::vec3& point, const glm::vec3& normal);
 
     // Appends one vertex and returns its index; AddTriangle takes indices so returned (counter-clockwise
     // seen from the front). Shapes are built with these.

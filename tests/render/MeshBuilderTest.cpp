@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -267,6 +268,34 @@ TEST(MeshBuilderTest, MergeAppendsPartsAndColoursStayPerPart) {
     EXPECT_EQ(candy.vertices().front().color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(candy.vertices().back().color, glm::vec4(1.0f));
     EXPECT_NEAR(candy.Build().bounds().min.y, -0.65f, EPSILON);
+}
+
+TEST(MeshBuilderTest, DropBehindKeepsEveryTriangleWithACornerInFrontAndOnlyTheVerticesTheyUse) {
+    const MeshBuilder sphere = MeshBuilder::Sphere({.radius = 1.0f, .segments = 8, .rings = 6});
+    const auto cornersAbove = [](const MeshBuilder& shape, std::size_t first, float height) {
+        int above = 0;
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            above += shape.vertices()[shape.indices()[corner]].position.y > height ? 1 : 0;
+        }
+        return above;
+    };
+    for (const float height : {-2.0f, -0.3f, 0.0f, 0.6f, 2.0f}) {
+        std::size_t expected = 0;
+        for (std::size_t first = 0; first < sphere.indices().size(); first += 3) {
+            expected += cornersAbove(sphere, first, height) > 0 ? 1 : 0;
+        }
+        MeshBuilder cut = sphere;
+        cut.DropBehind({0.0f, height, 0.0f}, {0.0f, 1.0f, 0.0f});
+        ASSERT_EQ(cut.indices().size(), 3 * expected) << "cut at " << height;
+        std::vector<bool> used(cut.vertices().size(), false);
+        for (std::size_t first = 0; first < cut.indices().size(); first += 3) {
+            EXPECT_GT(cornersAbove(cut, first, height), 0) << "cut at " << height;
+            for (std::size_t corner = first; corner < first + 3; ++corner) {
+                used[cut.indices()[corner]] = true;
+            }
+        }
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "cut at " << height;
+    }
 }
 
 TEST(MeshBuilderTest, ShapesThatCannotBeMadeAreRefused) {
