@@ -109,9 +109,11 @@ std::shared_ptr<engine::Mesh> CakeShapes::LayerIcing() {
         const float angle = step * (static_cast<float>(i) + 0.3f * std::sin(static_cast<float>(i) * 2.7f));
         const float length = DRIP_LENGTHS[i];
         const glm::vec3 outward(std::cos(angle), 0.0f, -std::sin(angle));
+        // Its inner half is buried in the sponge.
         icing.Merge(
             MeshBuilder::Sphere({.radius = DRIP_RADIUS, .segments = DRIP_SEGMENTS, .rings = DRIP_RINGS})
                 .Scale({0.45f, length, 1.0f})
+                .DropBehind(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f})
                 .Rotate(glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)))
                 .Translate(outward * LAYER_RADIUS +
                            glm::vec3(0.0f, capBottom + 0.015f - DRIP_RADIUS * length * 0.5f, 0.0f)));
