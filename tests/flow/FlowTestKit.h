@@ -20,6 +20,7 @@
 #include "flow/UserInterfaceManager.h"
 #include "sdk/AnalyticsRecordFile.h"
 #include "support/EngineTest.h"
+#include "tools/GameLookup.h"
 #include "tools/ScreenTapper.h"
 
 namespace flow_testing {
@@ -54,11 +55,8 @@ class GameTest : public engine::testing::EngineTest {
         ASSERT_TRUE(StepUntil([this] { return LobbyIsUp(); }, BOOT_TIMEOUT)) << "the lobby never came up";
     }
 
-    bool LobbyIsUp() {
-        GameManager* game = GameManager::instance();
-        return game != nullptr && game->currentState == GameManager::GameState::Gameplay &&
-               game->levelManager->GetCurrentLevel() != nullptr;
-    }
+    // The lobby shows, with its level loaded, the way the sim waits for it.
+    bool LobbyIsUp() const { return torte::GameLookup::LobbyIsUp(); }
 
     // Steps frames until the condition holds; false when `timeout` simulated seconds pass first.
     bool StepUntil(const std::function<bool()>& condition, double timeout) {
