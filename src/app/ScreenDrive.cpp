@@ -48,16 +48,11 @@ constexpr std::array<Move, 1> WIN_MOVES{{{{1, 1}, {0, 1}}}};
 // Blue onto Pink, back, and onto Pink again: its three moves spent and no cake.
 constexpr std::array<Move, 3> LOSE_MOVES{{{{0, 1}, {1, 0}}, {{1, 2}, {0, 0}}, {{0, 1}, {1, 1}}}};
 
-bool IsShown(const engine::Ref<engine::GameObject>& canvas) {
-    const engine::GameObject* live = canvas.get();
-    return live != nullptr && live->activeInHierarchy();
-}
-
 // The screen manager's canvas, as a test that it is shown.
 std::function<bool()> Shown(engine::Ref<engine::GameObject> UserInterfaceManager::*canvas) {
     return [canvas] {
         const UserInterfaceManager* screens = UserInterfaceManager::instance();
-        return screens != nullptr && IsShown(screens->*canvas);
+        return screens != nullptr && GameLookup::IsShown(screens->*canvas);
     };
 }
 

@@ -11,16 +11,12 @@
 #include "flow/UserInterfaceManager.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
+#include "tools/GameLookup.h"
 
 namespace torte {
 namespace {
 
 using nlohmann::ordered_json;
-
-bool IsShown(const engine::Ref<engine::GameObject>& object) {
-    const engine::GameObject* live = object.get();
-    return live != nullptr && live->activeInHierarchy();
-}
 
 ordered_json LayersOf(const LevelTarget& target) {
     ordered_json layers = ordered_json::array();
@@ -34,7 +30,7 @@ ordered_json LayersOf(const LevelTarget& target) {
 
 ordered_json OrderNumberOf(const Order* order) {
     const engine::Text* text = order != nullptr ? order->orderNumberText.get() : nullptr;
-    if (text == nullptr || !IsShown(order->orderNumberGroup)) {
+    if (text == nullptr || !GameLookup::IsShown(order->orderNumberGroup)) {
         return nullptr;
     }
     const std::string& shown = text->text();
@@ -67,7 +63,7 @@ ordered_json SimOrdersSnapshot::Take(const Kestrel::Pattern::UserInterfaceManage
     for (std::size_t card = 0; card < view->currentOrderGroups.size(); ++card) {
         const Order* order = card < view->currentOrders.size() ? view->currentOrders[card].get() : nullptr;
         const bool hasTarget = level != nullptr && card < level->levelTargets.size();
-        cards.push_back({{"shown", IsShown(view->currentOrderGroups[card].orderWrapper)},
+        cards.push_back({{"shown", GameLookup::IsShown(view->currentOrderGroups[card].orderWrapper)},
                          {"layers", hasTarget ? LayersOf(level->levelTargets[card]) : ordered_json::array()},
                          {"orderNumber", OrderNumberOf(order)},
                          {"slider", SliderOf(order)}});

@@ -20,6 +20,7 @@
 #include "flow/SoundManager.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "tools/GameLookup.h"
 
 namespace torte {
 namespace {
@@ -27,26 +28,21 @@ namespace {
 using Kestrel::Pattern::UserInterfaceManager;
 using nlohmann::ordered_json;
 
-bool IsShown(const engine::Ref<engine::GameObject>& canvas) {
-    const engine::GameObject* live = canvas.get();
-    return live != nullptr && live->activeInHierarchy();
-}
-
 // The main screen shown: the result screens over the in-play screen over the lobby.
 ordered_json ScreenName(const UserInterfaceManager* screens) {
     if (screens == nullptr) {
         return nullptr;
     }
-    if (IsShown(screens->winCanvas)) {
+    if (GameLookup::IsShown(screens->winCanvas)) {
         return "win";
     }
-    if (IsShown(screens->loseCanvas)) {
+    if (GameLookup::IsShown(screens->loseCanvas)) {
         return "lose";
     }
-    if (IsShown(screens->gameplayCanvas)) {
+    if (GameLookup::IsShown(screens->gameplayCanvas)) {
         return "gameplay";
     }
-    if (IsShown(screens->menuCanvas)) {
+    if (GameLookup::IsShown(screens->menuCanvas)) {
         return "menu";
     }
     return nullptr;
@@ -67,7 +63,7 @@ ordered_json ScreensActive(const UserInterfaceManager* screens) {
          {&screens->menuCanvas, &screens->gameplayCanvas, &screens->loseCanvas, &screens->winCanvas,
           &screens->settingsButtonCanvas, &screens->settingsCanvas, &screens->canvasNewWeapon,
           &screens->canvasOrders, &screens->canvasOrdersLobby, &screens->canvasPersistant}) {
-        if (IsShown(*canvas)) {
+        if (GameLookup::IsShown(*canvas)) {
             names.push_back(canvas->get()->name());
         }
     }

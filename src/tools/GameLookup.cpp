@@ -9,14 +9,18 @@
 
 namespace torte {
 
+bool GameLookup::IsShown(const engine::Ref<engine::GameObject>& object) {
+    const engine::GameObject* live = object.get();
+    return live != nullptr && live->activeInHierarchy();
+}
+
 bool GameLookup::LobbyIsUp() {
     const GameManager* game = GameManager::instance();
     if (game == nullptr || game->currentState != GameManager::GameState::Gameplay) {
         return false;
     }
     const auto* screens = Kestrel::Pattern::UserInterfaceManager::instance();
-    const engine::GameObject* menu = screens != nullptr ? screens->menuCanvas.get() : nullptr;
-    return CurrentLevel() != nullptr && menu != nullptr && menu->activeInHierarchy();
+    return CurrentLevel() != nullptr && screens != nullptr && IsShown(screens->menuCanvas);
 }
 
 Level* GameLookup::CurrentLevel() {

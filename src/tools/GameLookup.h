@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
 class Level;
 class StackLayer;
 class StackPosition;
@@ -11,6 +17,8 @@ class GameLookup final {
   public:
     GameLookup() = delete;
 
+    // The object is still there and shown: it and every parent are active.
+    static bool IsShown(const engine::Ref<engine::GameObject>& object);
     // The lobby is shown and the level it offers has loaded, so the start button starts it.
     static bool LobbyIsUp();
     // The level being offered or played, or null.

@@ -85,7 +85,7 @@ class GameTest : public engine::testing::EngineTest {
     }
 
     static bool Shown(const engine::Ref<engine::GameObject>& object) {
-        return object && object->activeInHierarchy();
+        return torte::GameLookup::IsShown(object);
     }
 
     // Where a finger presses the named button now; fails the test when it cannot.
