@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 
@@ -298,16 +301,33 @@ void Engine::DropScheduledFor(const ObjectIdSet& ids) {
     tweens_.DropTargets(ids);
 }
 
+void Engine::RetireComponent(Component& component) {
+    const ObjectId id = component.id();
+    const std::string objectName = component.gameObject().name();
+    const auto contained = [&](std::string_view hook, const auto& call) {
+        try {
+            call();
+        } catch (const std::exception& thrown) {
+            log_.Error(std::string(hook) + " on " + objectName + " failed: " + thrown.what() +
+                       "; it is destroyed all the same");
+        } catch (...) {
+            log_.Error(std::string(hook) + " on " + objectName +
+                       " failed with an unknown error; it is destroyed all the same");
+        }
+    };
+    contained("OnDisable", [&] { DisableComponent(component); });
+    if (objects_.IsAlive(id) && component.awoken_) {
+        contained("OnDestroy", [&] { component.OnDestroy(); });
+    }
+}
+
 void Engine::DestroyComponentNow(Component& component) {
     if (component.gameObject().tearingDown_) {
         return;
     }
     const ObjectId id = component.id();
     DropScheduledFor({id});
-    DisableComponent(component);
-    if (objects_.IsAlive(id) && component.awoken_) {
-        component.OnDestroy();
-    }
+    RetireComponent(component);
     if (auto* alive = static_cast<Component*>(objects_.Find(id))) {
         alive->gameObject().Detach(*alive);
         objects_.Erase(id);
@@ -358,10 +378,7 @@ void Engine::TearDown(GameObject& root) {
             if (component == nullptr) {
                 continue;
             }
-            DisableComponent(*component);
-            if (objects_.IsAlive(componentId) && component->awoken_) {
-                component->OnDestroy();
-            }
+            RetireComponent(*component);
         }
     }
 

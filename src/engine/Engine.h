@@ -176,6 +176,9 @@ class Engine {
     void ForEachLiveBehaviour(Hook hook);
     void RunDeferredDestruction();
     void DestroyNow(GameObject& object);
+    // Switches a component off and tells it it is going. Its clean-up code must not leave a teardown half
+    // done: what it throws is logged with the component's object, and the teardown goes on.
+    void RetireComponent(Component& component);
     void DestroyComponentNow(Component& component);
     void TearDown(GameObject& root);
     void PruneDestroyed();

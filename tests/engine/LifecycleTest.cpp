@@ -124,6 +124,70 @@ TEST_F(LifecycleTest, StartThatThrowsPassesTheErrorOnAndTheRestStartNextFrameInO
         << "the failed Start is not run again";
 }
 
+// Fails in one of its clean-up hooks.
+class FailingCleaner : public Component {
+  public:
+    enum class Hook { OnDisable, OnDestroy };
+    explicit FailingCleaner(Hook hook) : hook_(hook) {}
+
+  private:
+    void OnDisable() override { FailIn(Hook::OnDisable); }
+    void OnDestroy() override { FailIn(Hook::OnDestroy); }
+    void FailIn(Hook hook) const {
+        if (hook == hook_) {
+            throw std::runtime_error("left the oven on");
+        }
+    }
+    Hook hook_;
+};
+
+TEST_F(LifecycleTest, ACleanUpHookThatThrowsIsLoggedAndTheTeardownStillFinishes) {
+    enum class Way { DestroyObject, DestroyImmediateObject, DestroyParent, DestroyComponent };
+    for (const FailingCleaner::Hook hook :
+         {FailingCleaner::Hook::OnDisable, FailingCleaner::Hook::OnDestroy}) {
+        for (const Way way :
+             {Way::DestroyObject, Way::DestroyImmediateObject, Way::DestroyParent, Way::DestroyComponent}) {
+            const std::string hookName = hook == FailingCleaner::Hook::OnDisable ? "OnDisable" : "OnDestroy";
+            const std::string label = hookName + " failing, way " + std::to_string(static_cast<int>(way));
+            logged.Clear();
+            GameObject& parent = Create("tray");
+            GameObject& oven = Create("oven", &parent);
+            FailingCleaner& cleaner = oven.AddComponent<FailingCleaner>(hook);
+            Create("inside", &oven).AddComponent<Recorder>(trace);
+            runner.StepFrame();
+            const Ref<GameObject> parentRef(parent);
+            const Ref<GameObject> ovenRef(oven);
+            const Ref<FailingCleaner> cleanerRef(cleaner);
+            switch (way) {
+                case Way::DestroyObject:
+                    engine.Destroy(oven);
+                    break;
+                case Way::DestroyImmediateObject:
+                    engine.DestroyImmediate(oven);
+                    break;
+                case Way::DestroyParent:
+                    engine.Destroy(parent);
+                    break;
+                case Way::DestroyComponent:
+                    engine.Destroy(cleaner);
+                    break;
+            }
+            EXPECT_NO_THROW(runner.StepFrame()) << label;
+            EXPECT_FALSE(cleanerRef) << label;
+            EXPECT_EQ(static_cast<bool>(ovenRef), way == Way::DestroyComponent) << label;
+            EXPECT_TRUE(
+                logged.Contains(hookName + " on oven failed: left the oven on; it is destroyed all the same"))
+                << label;
+
+            // Later teardowns are not held up by the failed one.
+            if (GameObject* tray = parentRef.get()) {
+                engine.DestroyImmediate(*tray);
+            }
+            EXPECT_EQ(engine.objects().liveCount(), 0u) << label;
+        }
+    }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
     GameObject& parent = Create("parent");
     parent.AddComponent<Recorder>(trace);
