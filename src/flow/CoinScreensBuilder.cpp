@@ -36,10 +36,7 @@ constexpr float AMOUNT_GAP = 16.0f;
 constexpr float FLYING_COIN_DIAMETER = 104.0f;
 
 engine::UiImage& AddCoinImage(ScreenKit& kit, GameObject& object, float diameter) {
-    auto& image = object.AddComponent<engine::UiImage>();
-    image.SetSprite(CoinArt::Coin(diameter, kit.sprites().pixelsPerUnit()));
-    image.SetRaycastTarget(false);
-    return image;
+    return ScreenKit::AddPicture(object, CoinArt::Coin(diameter, kit.sprites().pixelsPerUnit()));
 }
 
 MonitorSoft& BuildCounter(ScreenKit& kit, GameObject& area, PersistantCanvas& overlay) {

@@ -42,13 +42,6 @@ constexpr float REPLAY_ICON_SHARE = 0.64f;
 constexpr float SHADOW_BLUR = 18.0f;
 constexpr float SHADOW_DROP = 10.0f;
 
-engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, const glm::vec4& color) {
-    auto& image = object.AddComponent<engine::UiImage>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    return image;
-}
-
 // Text laid over the 3D scene keeps a cream outline so that it reads on any background.
 engine::Text& AddOutlinedText(ScreenKit& kit, GameObject& object, const std::string& text, float size) {
     engine::Text& label = kit.AddText(object, text, size, ScreenPalette::COCOA);
@@ -83,16 +76,16 @@ GameObject& BuildReplayButton(ScreenKit& kit, GameObject& area) {
     const float margin = kit.sprites().ShadowMargin(SHADOW_BLUR);
     GameObject& shadow = kit.Element(object, "Shadow", {0.5f, 0.5f}, {0.0f, -SHADOW_DROP},
                                      glm::vec2(REPLAY_DIAMETER + 2.0f * margin));
-    engine::UiImage& blur =
-        AddImage(shadow, kit.sprites().SoftShadow(radius, SHADOW_BLUR), ScreenPalette::SHADOW);
-    blur.SetType(engine::UiImageType::Sliced);
-    blur.SetRaycastTarget(false);
-    engine::UiImage& face =
-        AddImage(kit.FullElement(object, "Face"), kit.sprites().Circle(radius), ScreenPalette::RASPBERRY);
+    ScreenKit::AddPicture(shadow, kit.sprites().SoftShadow(radius, SHADOW_BLUR), ScreenPalette::SHADOW,
+                          engine::UiImageType::Sliced);
+    // The face is what a finger presses.
+    auto& face = kit.FullElement(object, "Face").AddComponent<engine::UiImage>();
+    face.SetSprite(kit.sprites().Circle(radius));
+    face.SetColor(ScreenPalette::RASPBERRY);
     const float iconSize = REPLAY_DIAMETER * REPLAY_ICON_SHARE;
-    AddImage(kit.Element(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(iconSize)),
-             ScreenIcons::ReplayArrow(iconSize, kit.sprites().pixelsPerUnit()), ScreenPalette::CREAM)
-        .SetRaycastTarget(false);
+    ScreenKit::AddPicture(kit.Element(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(iconSize)),
+                          ScreenIcons::ReplayArrow(iconSize, kit.sprites().pixelsPerUnit()),
+                          ScreenPalette::CREAM);
     object.AddComponent<engine::Button>().SetTargetGraphic(&face);
     object.AddComponent<ReplayButton>();
     return object;

@@ -34,21 +34,11 @@ constexpr float BUTTON_FROM_BOTTOM = 150.0f;
 constexpr glm::vec4 COIN_TEXT{0.86f, 0.56f, 0.14f, 1.0f};
 constexpr float COIN_DIAMETER = 124.0f;
 
-engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, const glm::vec4& color) {
-    auto& image = object.AddComponent<engine::UiImage>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // The coins a result gives: the game's coin and the amount beside it, in the middle of `parent`.
 void AddCoinAmount(ScreenKit& kit, GameObject& parent, std::int32_t coins) {
     GameObject& row = kit.Element(parent, "Amount", {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 160.0f});
     GameObject& coin = kit.Element(row, "Coin", {0.5f, 0.5f}, {-120.0f, 0.0f}, glm::vec2(COIN_DIAMETER));
-    auto& image = coin.AddComponent<engine::UiImage>();
-    image.SetSprite(CoinArt::Coin(COIN_DIAMETER, kit.sprites().pixelsPerUnit()));
-    image.SetRaycastTarget(false);
+    ScreenKit::AddPicture(coin, CoinArt::Coin(COIN_DIAMETER, kit.sprites().pixelsPerUnit()));
     kit.AddText(kit.Element(row, "Coins", {0.5f, 0.5f}, {70.0f, 0.0f}, {260.0f, 140.0f}),
                 "+" + std::to_string(coins), 96.0f, COIN_TEXT);
 }
@@ -66,8 +56,8 @@ void AddStars(ScreenKit& kit, GameObject& panel) {
         const engine::Sprite shape = ScreenIcons::Star(star.size, kit.sprites().pixelsPerUnit());
         GameObject& shadow = kit.FullElement(object, "Shadow");
         engine::RectTransform::Of(shadow).SetAnchoredPosition({0.0f, -10.0f});
-        AddImage(shadow, shape, ScreenPalette::SHADOW);
-        AddImage(kit.FullElement(object, "Face"), shape, ScreenPalette::HONEY);
+        ScreenKit::AddPicture(shadow, shape, ScreenPalette::SHADOW);
+        ScreenKit::AddPicture(kit.FullElement(object, "Face"), shape, ScreenPalette::HONEY);
     }
 }
 

@@ -84,17 +84,24 @@ engine::Text& ScreenKit::AddText(GameObject& object, const std::string& text, fl
     return label;
 }
 
+engine::UiImage& ScreenKit::AddPicture(GameObject& object, const engine::Sprite& sprite,
+                                       const glm::vec4& color, engine::UiImageType type) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.SetSprite(sprite);
+    image.SetType(type);
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 engine::UiImage& ScreenKit::AddPanel(GameObject& object, const glm::vec4& color, bool shadow,
                                      float cornerRadius) {
     if (shadow) {
         GameObject& under = engine_.CreateGameObject("Shadow", &object);
         const float margin = sprites_.ShadowMargin(SHADOW_BLUR);
         Fill(RectTransform::Of(under), glm::vec2(2.0f * margin), {0.0f, -SHADOW_DROP});
-        auto& blur = under.AddComponent<engine::UiImage>();
-        blur.SetSprite(sprites_.SoftShadow(cornerRadius, SHADOW_BLUR));
-        blur.SetType(engine::UiImageType::Sliced);
-        blur.SetColor(ScreenPalette::SHADOW);
-        blur.SetRaycastTarget(false);
+        AddPicture(under, sprites_.SoftShadow(cornerRadius, SHADOW_BLUR), ScreenPalette::SHADOW,
+                   engine::UiImageType::Sliced);
     }
     GameObject& face = FullElement(object, "Face");
     auto& image = face.AddComponent<engine::UiImage>();

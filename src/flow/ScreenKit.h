@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/SpriteFactory.h"
+#include "engine/UiTypes.h"
 
 namespace engine {
 class Engine;
@@ -55,6 +56,10 @@ class ScreenKit final {
 
     engine::Text& AddText(engine::GameObject& object, const std::string& text, float size,
                           const glm::vec4& color);
+    // A picture filling `object`, tinted `color`, that fingers pass through to what lies behind it.
+    static engine::UiImage& AddPicture(engine::GameObject& object, const engine::Sprite& sprite,
+                                       const glm::vec4& color = glm::vec4(1.0f),
+                                       engine::UiImageType type = engine::UiImageType::Simple);
     // A rounded panel filling `object`, with a soft shadow under it when `shadow` is set. The panel is drawn
     // by children of `object` ("Shadow", then "Face"), so add it before any other child: later children are
     // drawn over it. Returns the face, which also stops fingers from reaching what lies behind it. A corner

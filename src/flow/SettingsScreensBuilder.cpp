@@ -39,12 +39,7 @@ constexpr glm::vec2 QUICK_OFFSET{40.0f + QUICK_DIAMETER * 0.5f, -170.0f};
 engine::UiImage& AddIcon(ScreenKit& kit, GameObject& parent, const std::string& name,
                          const engine::Sprite& icon, const glm::vec2& anchor, const glm::vec2& offset,
                          float size, const glm::vec4& color) {
-    GameObject& object = kit.Element(parent, name, anchor, offset, {size, size});
-    auto& image = object.AddComponent<engine::UiImage>();
-    image.SetSprite(icon);
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
+    return ScreenKit::AddPicture(kit.Element(parent, name, anchor, offset, {size, size}), icon, color);
 }
 
 template <class Handler>

@@ -56,17 +56,6 @@ GameObject& Spanned(ScreenKit& kit, GameObject& parent, const std::string& name,
     return object;
 }
 
-engine::UiImage& AddImage(GameObject& object, const engine::Sprite& sprite, const glm::vec4& color,
-                          engine::UiImageType type) {
-    auto& image = object.AddComponent<engine::UiImage>();
-    image.SetSprite(sprite);
-    image.SetType(type);
-    image.SetColor(color);
-    // The panel lies over the top of the board and never keeps a finger from it.
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // Sugar flying out from under the card, in the card's plane.
 engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
     engine::ParticleSettings settings =
@@ -92,7 +81,7 @@ engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
 std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObject& body) {
     GameObject& board = Spanned(kit, body, "CakeBoard", {0.0f, 0.0f}, {1.0f, 0.0f},
                                 {-4.0f * SIDE_PADDING, BOARD_HEIGHT}, {0.0f, CAKE_BOTTOM});
-    AddImage(board, kit.sprites().Pill(BOARD_HEIGHT), BOARD_SHADE, engine::UiImageType::Sliced);
+    ScreenKit::AddPicture(board, kit.sprites().Pill(BOARD_HEIGHT), BOARD_SHADE, engine::UiImageType::Sliced);
 
     GameObject& stack = Spanned(kit, body, "Layers", {0.0f, 0.0f}, {1.0f, 1.0f},
                                 {-2.0f * SIDE_PADDING, -(TOP_PADDING + CAKE_BOTTOM)},
@@ -106,7 +95,7 @@ std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObje
         GameObject& slot = kit.engine().CreateGameObject("Layer_" + std::to_string(k), &stack);
         RectTransform::Of(slot);
         GameObject& picture = kit.FullElement(slot, "Picture");
-        engine::UiImage& image = AddImage(picture, {}, WHITE, engine::UiImageType::Simple);
+        engine::UiImage& image = ScreenKit::AddPicture(picture, {}, WHITE);
         image.SetPreserveAspect(true);
         images[static_cast<std::size_t>(k)] = image;
         slot.SetActive(false);
@@ -118,14 +107,15 @@ void AddProgressBar(ScreenKit& kit, GameObject& body, Order& order) {
     GameObject& group =
         Spanned(kit, body, "Progress", {0.0f, 0.0f}, {1.0f, 0.0f}, {-2.0f * BAR_SIDE_PADDING, BAR_HEIGHT},
                 {0.0f, BAR_BOTTOM + BAR_HEIGHT * 0.5f});
-    AddImage(group, kit.sprites().Pill(BAR_HEIGHT), BAR_TRACK, engine::UiImageType::Sliced);
+    ScreenKit::AddPicture(group, kit.sprites().Pill(BAR_HEIGHT), BAR_TRACK, engine::UiImageType::Sliced);
 
     GameObject& bar = kit.FullElement(group, "Bar");
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.SetTransition(engine::UiTransition::None);
     slider.SetInteractable(false);
     GameObject& fill = kit.FullElement(kit.FullElement(bar, "FillArea"), "Fill");
-    AddImage(fill, kit.sprites().Pill(BAR_HEIGHT), ScreenPalette::MINT, engine::UiImageType::Sliced);
+    ScreenKit::AddPicture(fill, kit.sprites().Pill(BAR_HEIGHT), ScreenPalette::MINT,
+                          engine::UiImageType::Sliced);
     slider.SetFillRect(&RectTransform::Of(fill));
     slider.SetValueWithoutNotify(0.0f);
     bar.SetActive(false);
@@ -137,8 +127,7 @@ void AddProgressBar(ScreenKit& kit, GameObject& body, Order& order) {
 void AddOrderNumber(ScreenKit& kit, GameObject& body, Order& order) {
     GameObject& badge =
         kit.Element(body, "OrderNumber", {0.0f, 1.0f}, {BADGE_INSET, -BADGE_INSET}, {BADGE_SIZE, BADGE_SIZE});
-    AddImage(badge, kit.sprites().Circle(BADGE_SIZE * 0.5f), ScreenPalette::RASPBERRY,
-             engine::UiImageType::Simple);
+    ScreenKit::AddPicture(badge, kit.sprites().Circle(BADGE_SIZE * 0.5f), ScreenPalette::RASPBERRY);
     engine::Text& number =
         kit.AddText(kit.FullElement(badge, "Number"), "1", BADGE_TEXT_SIZE, ScreenPalette::CREAM);
     badge.SetActive(false);
@@ -149,11 +138,11 @@ void AddOrderNumber(ScreenKit& kit, GameObject& body, Order& order) {
 GameObject& AddCompletionMark(ScreenKit& kit, GameObject& body) {
     GameObject& mark = kit.Element(body, "OrderComplete", {1.0f, 1.0f}, {-BADGE_INSET, -BADGE_INSET},
                                    {MARK_SIZE, MARK_SIZE});
-    AddImage(mark, kit.sprites().Circle(MARK_SIZE * 0.5f), ScreenPalette::MINT, engine::UiImageType::Simple);
+    ScreenKit::AddPicture(mark, kit.sprites().Circle(MARK_SIZE * 0.5f), ScreenPalette::MINT);
     GameObject& tick =
         kit.Element(mark, "Tick", {0.5f, 0.5f}, {0.0f, 0.0f}, {MARK_TICK_SIZE, MARK_TICK_SIZE});
-    AddImage(tick, kit.sprites().CheckMark(MARK_TICK_SIZE, MARK_TICK_STROKE), ScreenPalette::CREAM,
-             engine::UiImageType::Simple);
+    ScreenKit::AddPicture(tick, kit.sprites().CheckMark(MARK_TICK_SIZE, MARK_TICK_STROKE),
+                          ScreenPalette::CREAM);
     // Hidden until the completion animation springs it in.
     mark.transform().SetLocalScale(glm::vec3(0.0f));
     return mark;
