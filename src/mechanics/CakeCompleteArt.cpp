@@ -1,6 +1,7 @@
 #include "mechanics/CakeCompleteArt.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
@@ -28,6 +29,22 @@ constexpr float RIBBON_WIDTH = 0.28f;
 
 // Glaze, cream and the boxes' card all share one soft highlight.
 constexpr float SHININESS = 48.0f;
+
+// One of a set of materials to choose from: its name, colour and highlight strength.
+struct Finish {
+    const char* name;
+    glm::vec4 color;
+    float specular;
+};
+
+CakeCompleteArt::Materials MaterialsOf(std::initializer_list<Finish> finishes) {
+    CakeCompleteArt::Materials materials;
+    for (const Finish& finish : finishes) {
+        materials.push_back(
+            Material::Create(finish.name, finish.color, MaterialKind::Lit, finish.specular, SHININESS));
+    }
+    return materials;
+}
 
 // A rim of glaze with drops running down from it at uneven lengths.
 MeshBuilder GlazeRing() {
@@ -151,23 +168,20 @@ CakeCompleteArt::CakeCompleteArt() {
     lid_ = Lid().BuildShared();
     bow_ = Bow().BuildShared();
     cream_ = Material::Create("Cream", {1.0f, 0.98f, 0.94f, 1.0f}, MaterialKind::Lit, 0.35f, SHININESS);
-    cakeMaterials_ = {
-        Material::Create("Glaze Chocolate", {0.38f, 0.21f, 0.12f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
-        Material::Create("Glaze Strawberry", {0.98f, 0.55f, 0.66f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
-        Material::Create("Glaze Vanilla", {0.99f, 0.93f, 0.76f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
-        Material::Create("Glaze Caramel", {0.86f, 0.58f, 0.28f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS),
-        Material::Create("Glaze Mint", {0.62f, 0.9f, 0.76f, 1.0f}, MaterialKind::Lit, 0.8f, SHININESS)};
-    boxMainMaterials_ = {
-        Material::Create("Box Pink", {0.99f, 0.8f, 0.85f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
-        Material::Create("Box Sky", {0.76f, 0.88f, 0.99f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
-        Material::Create("Box Cream", {0.99f, 0.95f, 0.84f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
-        Material::Create("Box Mint", {0.8f, 0.95f, 0.86f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS),
-        Material::Create("Box Lilac", {0.88f, 0.82f, 0.98f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS)};
-    boxSecondaryMaterials_ = {
-        Material::Create("Ribbon Red", {0.88f, 0.16f, 0.24f, 1.0f}, MaterialKind::Lit, 0.6f, SHININESS),
-        Material::Create("Ribbon Gold", {0.95f, 0.74f, 0.22f, 1.0f}, MaterialKind::Lit, 0.9f, SHININESS),
-        Material::Create("Ribbon Teal", {0.12f, 0.62f, 0.62f, 1.0f}, MaterialKind::Lit, 0.6f, SHININESS),
-        Material::Create("Ribbon Plum", {0.52f, 0.22f, 0.56f, 1.0f}, MaterialKind::Lit, 0.6f, SHININESS)};
+    cakeMaterials_ = MaterialsOf({{"Glaze Chocolate", {0.38f, 0.21f, 0.12f, 1.0f}, 0.8f},
+                                  {"Glaze Strawberry", {0.98f, 0.55f, 0.66f, 1.0f}, 0.8f},
+                                  {"Glaze Vanilla", {0.99f, 0.93f, 0.76f, 1.0f}, 0.8f},
+                                  {"Glaze Caramel", {0.86f, 0.58f, 0.28f, 1.0f}, 0.8f},
+                                  {"Glaze Mint", {0.62f, 0.9f, 0.76f, 1.0f}, 0.8f}});
+    boxMainMaterials_ = MaterialsOf({{"Box Pink", {0.99f, 0.8f, 0.85f, 1.0f}, 0.15f},
+                                     {"Box Sky", {0.76f, 0.88f, 0.99f, 1.0f}, 0.15f},
+                                     {"Box Cream", {0.99f, 0.95f, 0.84f, 1.0f}, 0.15f},
+                                     {"Box Mint", {0.8f, 0.95f, 0.86f, 1.0f}, 0.15f},
+                                     {"Box Lilac", {0.88f, 0.82f, 0.98f, 1.0f}, 0.15f}});
+    boxSecondaryMaterials_ = MaterialsOf({{"Ribbon Red", {0.88f, 0.16f, 0.24f, 1.0f}, 0.6f},
+                                          {"Ribbon Gold", {0.95f, 0.74f, 0.22f, 1.0f}, 0.9f},
+                                          {"Ribbon Teal", {0.12f, 0.62f, 0.62f, 1.0f}, 0.6f},
+                                          {"Ribbon Plum", {0.52f, 0.22f, 0.56f, 1.0f}, 0.6f}});
 }
 
 engine::GameObject& CakeCompleteArt::Create(engine::Engine& engine) const {
