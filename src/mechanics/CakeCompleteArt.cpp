@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -37,8 +39,8 @@ struct Finish {
     float specular;
 };
 
-CakeCompleteArt::Materials MaterialsOf(std::initializer_list<Finish> finishes) {
-    CakeCompleteArt::Materials materials;
+std::vector<std::shared_ptr<const Material>> MaterialsOf(std::initializer_list<Finish> finishes) {
+    std::vector<std::shared_ptr<const Material>> materials;
     for (const Finish& finish : finishes) {
         materials.push_back(
             Material::Create(finish.name, finish.color, MaterialKind::Lit, finish.specular, SHININESS));
