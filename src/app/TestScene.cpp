@@ -81,25 +81,19 @@ struct LayerLooks {
 LayerLooks LooksOf(const LayerColor& color) {
     // The sponge is the colour softened with cream and a shade darker; the glaze is the colour itself,
     // glossy.
-    auto sponge =
-        std::make_shared<Material>(glm::vec4(glm::mix(color.rgb, SPONGE_CREAM, 0.18f) * 0.9f, 1.0f));
-    sponge->SetName(std::string(color.name) + " sponge");
-    sponge->SetSpecularStrength(0.08f);
-    sponge->SetShininess(8.0f);
-    auto icing = std::make_shared<Material>(glm::vec4(color.rgb, 1.0f));
-    icing->SetName(std::string(color.name) + " icing");
-    icing->SetSpecularStrength(0.55f);
-    icing->SetShininess(48.0f);
+    auto sponge = Material::Create(std::string(color.name) + " sponge",
+                                   glm::vec4(glm::mix(color.rgb, SPONGE_CREAM, 0.18f) * 0.9f, 1.0f),
+                                   engine::MaterialKind::Lit, 0.08f, 8.0f);
+    auto icing = Material::Create(std::string(color.name) + " icing", glm::vec4(color.rgb, 1.0f),
+                                  engine::MaterialKind::Lit, 0.55f, 48.0f);
     icing->SetRimStrength(0.3f);
     return {sponge, icing};
 }
 
 void AddCakes(Engine& engine) {
     auto plateMesh = CakeShapes::Plate();
-    auto plateMaterial = std::make_shared<Material>(glm::vec4(PLATE_COLOR, 1.0f));
-    plateMaterial->SetName("Plate");
-    plateMaterial->SetSpecularStrength(0.6f);
-    plateMaterial->SetShininess(64.0f);
+    auto plateMaterial =
+        Material::Create("Plate", glm::vec4(PLATE_COLOR, 1.0f), engine::MaterialKind::Lit, 0.6f, 64.0f);
     auto sponge = CakeShapes::LayerBody();
     auto icing = CakeShapes::LayerIcing();
     auto icingTop = CakeShapes::LayerIcingTop();
@@ -235,16 +229,11 @@ void TestScene::SetUpLook(Engine& engine) {
 void TestScene::AddTable(Engine& engine) {
     GameObject& table = engine.CreateGameObject("Table");
     auto wood = WoodTexture::Make();
-    auto top = std::make_shared<Material>();
-    top->SetName("Table top");
+    auto top = Material::Create("Table top", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.18f, 24.0f);
     top->SetTexture(wood);
-    top->SetSpecularStrength(0.18f);
-    top->SetShininess(24.0f);
-    auto edge = std::make_shared<Material>(glm::vec4(EDGE_TINT, 1.0f));
-    edge->SetName("Table edge");
+    auto edge =
+        Material::Create("Table edge", glm::vec4(EDGE_TINT, 1.0f), engine::MaterialKind::Lit, 0.15f, 24.0f);
     edge->SetTexture(wood);
-    edge->SetSpecularStrength(0.15f);
-    edge->SetShininess(24.0f);
     MeshRenderer::AddPart(engine, table, "Top", CakeShapes::TableTop(), top);
     MeshRenderer::AddPart(engine, table, "Edge", CakeShapes::TableEdge(), edge);
 }

@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/EaseTypes.h"
 #include "engine/Engine.h"
+#include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "flow/CameraSystem.h"
@@ -15,12 +16,6 @@
 #include "mechanics/StackLayerProperties.h"
 
 namespace {
-
-void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.get()) {
-        live->SetActive(active);
-    }
-}
 
 void SetCollider(const engine::Ref<engine::Collider>& collider, bool enabled) {
     if (engine::Collider* live = collider.get()) {
@@ -97,22 +92,22 @@ void StackLayer::MoveDown() {
 }
 
 void StackLayer::ChangeCakeOutlineStatus(bool status) {
-    SetObjectActive(stackLayerOutline, status);
+    engine::SetActiveIfAlive(stackLayerOutline, status);
 }
 
 void StackLayer::ShowCantMoveVisuals() {
-    SetObjectActive(lockedObjectWrapper, true);
-    SetObjectActive(lockedObjectOutline, true);
-    SetObjectActive(lockedObject, true);
+    engine::SetActiveIfAlive(lockedObjectWrapper, true);
+    engine::SetActiveIfAlive(lockedObjectOutline, true);
+    engine::SetActiveIfAlive(lockedObject, true);
     Invoke("DisableLockedVisuals", CANT_MOVE_SIGN_SECONDS, &StackLayer::DisableLockedVisuals);
 }
 
 void StackLayer::DisableLockedVisuals() {
-    SetObjectActive(lockedObject, false);
+    engine::SetActiveIfAlive(lockedObject, false);
 }
 
 void StackLayer::DisableLockedOutline() {
-    SetObjectActive(lockedObjectWrapper, false);
+    engine::SetActiveIfAlive(lockedObjectWrapper, false);
 }
 
 void StackLayer::DisableCollider() {
@@ -143,7 +138,7 @@ engine::Routine StackLayer::PlayPoofParticles() {
 }
 
 void StackLayer::UpgradeLayer() {
-    SetObjectActive(stackLayerCandies, true);
+    engine::SetActiveIfAlive(stackLayerCandies, true);
     stackLayerUpgrade = StackLayerUpgrade::Candies;
     if (StackLayerAnimatorController* controller = stackLayerAnimatorController.get()) {
         controller->PlayUpgradeAnimation();
@@ -157,7 +152,7 @@ void StackLayer::Validate() {
     RefreshKindObjects();
     RefreshLockObjects();
     RefreshKeyObject();
-    SetObjectActive(stackLayerCandies, stackLayerUpgrade == StackLayerUpgrade::Candies);
+    engine::SetActiveIfAlive(stackLayerCandies, stackLayerUpgrade == StackLayerUpgrade::Candies);
     RefreshBeeCounter();
     RefreshLockGroup();
     SetLayerID(UpdateLayerIDByColor(stackLayerColorType));
@@ -166,9 +161,9 @@ void StackLayer::Validate() {
 void StackLayer::RefreshKindObjects() {
     const bool bees = stackLayerType == StackLayerType::Bees;
     for (const auto& wrapper : beeWrappers) {
-        SetObjectActive(wrapper, bees);
+        engine::SetActiveIfAlive(wrapper, bees);
     }
-    SetObjectActive(keyWrapper, false);
+    engine::SetActiveIfAlive(keyWrapper, false);
 }
 
 void StackLayer::RefreshLockObjects() {
@@ -232,9 +227,9 @@ void StackLayer::RefreshKeyObject() {
     if (!hasKey) {
         return;
     }
-    SetObjectActive(keyWrapper, true);
+    engine::SetActiveIfAlive(keyWrapper, true);
     for (const auto& wrapper : beeWrappers) {
-        SetObjectActive(wrapper, false);
+        engine::SetActiveIfAlive(wrapper, false);
     }
     const StackLayerSettingsSO* settings = SettingsOf(keyColor);
     if (engine::MeshRenderer* renderer = keyMeshRenderer.get(); renderer != nullptr && settings != nullptr) {
