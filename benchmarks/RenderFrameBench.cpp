@@ -159,12 +159,6 @@ class FrameRig {
     std::unique_ptr<engine::GlUiRenderer> ui_;
 };
 
-MeshRenderer& AddPart(Engine& engine, const std::string& name, GameObject* parent,
-                      std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<const Material> material) {
-    GameObject& part = engine.CreateGameObject(name, parent);
-    return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-}
-
 void AddCamera(Engine& engine) {
     GameObject& pivot = engine.CreateGameObject("Camera Pivot");
     pivot.transform().SetPosition({0.0f, 1.6f, 0.0f});
@@ -198,9 +192,9 @@ class CandyBox {
                             .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, 90.0f)));
     }
 
-    void Add(Engine& engine, GameObject* parent, int index, const glm::vec3& position) const {
+    void Add(Engine& engine, GameObject& parent, int index, const glm::vec3& position) const {
         const auto& [mesh, material] = looks_[static_cast<std::size_t>(index) % looks_.size()];
-        MeshRenderer& candy = AddPart(engine, "Candy", parent, mesh, material);
+        MeshRenderer& candy = MeshRenderer::AddPart(engine, parent, "Candy", mesh, material);
         candy.transform().SetLocalPosition(position);
         candy.transform().SetLocalEulerAngles({0.0f, 47.0f * static_cast<float>(index), 0.0f});
         candy.SetTint(CANDY_TINTS[static_cast<std::size_t>(index) % CANDY_TINTS.size()]);
@@ -250,15 +244,15 @@ void AddBoard(Engine& engine, int layers) {
                  CakeShapes::LAYER_HEIGHT * static_cast<float>(stackHeights[stack]),
              0.0f});
         layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(i), 0.0f});
-        AddPart(engine, "Body", &layer, body, color.mainMaterial);
-        AddPart(engine, "Icing", &layer, icing, color.toppingMaterial);
+        MeshRenderer::AddPart(engine, layer, "Body", body, color.mainMaterial);
+        MeshRenderer::AddPart(engine, layer, "Icing", icing, color.toppingMaterial);
         stackTops[stack] = &layer;
         topGlazes[stack] = color.toppingMaterial;
         ++stackHeights[stack];
     }
     for (std::size_t stack = 0; stack < stackTops.size(); ++stack) {
         if (stackTops[stack] != nullptr) {
-            AddPart(engine, "Icing Top", stackTops[stack], icingTop, topGlazes[stack]);
+            MeshRenderer::AddPart(engine, *stackTops[stack], "Icing Top", icingTop, topGlazes[stack]);
         }
     }
 
@@ -268,14 +262,15 @@ void AddBoard(Engine& engine, int layers) {
             const float angle = glm::two_pi<float>() * static_cast<float>(k) / CANDIES_PER_STACK_TOP;
             const float radius = CakeShapes::LAYER_RADIUS * 0.6f;
             candies.Add(
-                engine, top, candy,
+                engine, *top, candy,
                 {radius * std::sin(angle), CakeShapes::LAYER_HEIGHT + 0.04f, radius * std::cos(angle)});
         }
     }
     const int onTable = CANDIES - candy;
+    GameObject& tableCandies = engine.CreateGameObject("Table Candies");
     for (int k = 0; k < onTable; ++k, ++candy) {
         const float angle = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(onTable);
-        candies.Add(engine, nullptr, candy,
+        candies.Add(engine, tableCandies, candy,
                     {CANDY_RING_RADIUS * std::sin(angle), 0.05f, CANDY_RING_RADIUS * std::cos(angle)});
     }
 }
