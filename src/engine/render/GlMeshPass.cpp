@@ -73,7 +73,7 @@ GlMeshPass::Variant& GlMeshPass::VariantFor(const Material& material) {
     const bool pixelHighlight = material.kind() != MaterialKind::Unlit &&
                                 material.specularStrength() > 0.0f &&
                                 material.shininess() >= PIXEL_HIGHLIGHT_SHININESS;
-    return *variants_[VariantIndex(material.kind(), Samples(material), pixelHighlight)];
+    return *variants_.at(VariantIndex(material.kind(), Samples(material), pixelHighlight));
 }
 
 void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraView& view,
