@@ -39,7 +39,6 @@ void StackPosition::AddToStackEditor(StackLayer& newLayer) {
         transform().position() + glm::vec3(0.0f, stackOffset * static_cast<float>(stackLayers.size()), 0.0f);
     newLayer.transform().SetPosition(restingPoint);
     stackLayers.emplace_back(newLayer);
-    arrivingLayers_.emplace_back(newLayer);
     newLayer.SetStackPosition(this);
     newLayer.SetStackOrder(GetStackLayerAmount());
 }
@@ -71,6 +70,7 @@ void StackPosition::AddToStack(StackLayer& newLayer) {
         .OnComplete([this, flying, restingPoint] { StartLanding(*flying, restingPoint); });
 
     stackLayers.emplace_back(newLayer);
+    arrivingLayers_.emplace_back(newLayer);
     newLayer.SetStackPosition(this);
     newLayer.SetStackOrder(GetStackLayerAmount());
     newLayer.ChangeCakeOutlineStatus(false);

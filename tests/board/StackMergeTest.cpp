@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "StackingTestKit.h"
@@ -160,6 +161,37 @@ TEST_F(StackMergeTest, LayerStillArrivingWhenThePlateClosesUpRestsOnTheCandyLaye
         EXPECT_NEAR(red->transform().position().y, CAKE_LAYER_HEIGHT, 1e-5f) << "sent at " << arrival.sentAt;
         engine.DestroyImmediate(plate.gameObject());
     }
+}
+
+// A board can be laid out with a run of three already standing; the first landing merges it, and the layers
+// the plate started with above the run close up like any other.
+TEST_F(StackMergeTest, LayersLaidOutAboveARunCloseUpWhenItMerges) {
+    StackPosition& plate = PlateWith({Blue, Blue, Blue, Red});
+    const engine::Ref<StackLayer> red = plate.GetStackLayers()[3];
+    const engine::Ref<StackLayer> dropped = DropFrom(plate, Red, 2.0f);
+    runner.Advance(2.0);
+
+    ASSERT_EQ(IdentifiersOf(plate), (std::vector<std::int32_t>{BLUE_ID, RED_ID, RED_ID}));
+    EXPECT_NEAR(red->transform().position().y, CAKE_LAYER_HEIGHT, 1e-5f);
+    EXPECT_NEAR(dropped->transform().position().y, 2.0f * CAKE_LAYER_HEIGHT, 1e-5f);
+}
+
+// While it flies in, a layer keeps to its flight when the plate closes up under it: it is not lowered on the
+// way, only landed where its place is by then.
+TEST_F(StackMergeTest, LayerInFlightWhenThePlateClosesUpKeepsItsCourse) {
+    StackPosition& plate = PlateWith({Blue, Blue});
+    DropFrom(plate, Blue, 2.0f);
+    runner.Advance(1.0);
+    // The close-up comes 1.3 s after the first drop, 0.3 s into this layer's 0.5 s flight.
+    const engine::Ref<StackLayer> red = DropFrom(plate, Red, 5.0f);
+    float lowest = red->transform().position().y;
+    for (int frame = 0; frame < Frames(0.5); ++frame) {
+        runner.StepFrame();
+        lowest = std::min(lowest, red->transform().position().y);
+    }
+
+    EXPECT_NEAR(lowest, 3.0f * CAKE_LAYER_HEIGHT + StackPosition::FLIGHT_RISE, 1e-4f)
+        << "the flight runs level to its end over the plate";
 }
 
 TEST_F(StackMergeTest, PlateWithMergingOffKeepsThreeEqualLayers) {
