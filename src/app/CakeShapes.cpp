@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <span>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -24,7 +23,6 @@ constexpr int LAYER_SEGMENTS = 32;
 constexpr int PLATE_SEGMENTS = 40;
 // A rounded rim is a few pixels across: two pieces with smooth normals look as round as more.
 constexpr int BEVEL_SEGMENTS = 2;
-constexpr int TABLE_SEGMENTS = 128;
 // A drip is a few pixels wide: four sides round it look as round as more.
 constexpr int DRIP_SEGMENTS = 4;
 constexpr int DRIP_RINGS = 3;
@@ -66,18 +64,6 @@ float LipSlope(float radius) {
 
 glm::vec2 UpNormal(float slope) {
     return glm::normalize(glm::vec2(-slope, 1.0f));
-}
-
-// Rescales a mesh's texture coordinates in place.
-template <class Remap>
-std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, Remap remap) {
-    auto mesh = shape.BuildShared();
-    mesh->EditVertices([&](std::span<engine::Vertex> vertices) {
-        for (engine::Vertex& vertex : vertices) {
-            vertex.uv = remap(vertex);
-        }
-    });
-    return mesh;
 }
 
 }  // namespace
@@ -144,32 +130,6 @@ std::shared_ptr<engine::Mesh> CakeShapes::Plate() {
         point.normal = glm::normalize(point.normal);
     }
     return Lathe::Revolve(profile, PLATE_SEGMENTS).BuildShared();
-}
-
-std::shared_ptr<engine::Mesh> CakeShapes::TableTop() {
-    const float radius = TABLE_RADIUS - TABLE_BEVEL;
-    return WithTextureCoordinates(
-        MeshBuilder::Disc({.radius = radius, .segments = TABLE_SEGMENTS}),
-        [radius](const engine::Vertex& vertex) {
-            return glm::vec2(vertex.position.x, vertex.position.z) / (2.0f * radius) + 0.5f;
-        });
-}
-
-std::shared_ptr<engine::Mesh> CakeShapes::TableEdge() {
-    // Just under the top, so the two never fight over the same depth.
-    constexpr float GAP = 0.003f;
-    // The grain runs around the edge: the texture goes round several times, and a little way down.
-    constexpr float TIMES_AROUND = 8.0f;
-    constexpr float DOWN = 1.5f;
-    return WithTextureCoordinates(MeshBuilder::Cylinder({.radius = TABLE_RADIUS,
-                                                         .height = TABLE_THICKNESS,
-                                                         .bevelRadius = TABLE_BEVEL,
-                                                         .segments = TABLE_SEGMENTS,
-                                                         .bevelSegments = 6})
-                                      .Translate({0.0f, -TABLE_THICKNESS * 0.5f - GAP, 0.0f}),
-                                  [](const engine::Vertex& vertex) {
-                                      return glm::vec2(vertex.uv.x * TIMES_AROUND, vertex.position.y * DOWN);
-                                  });
 }
 
 }  // namespace torte

@@ -31,12 +31,6 @@ class CakeShapes final {
     static std::shared_ptr<engine::Mesh> LayerIcingTop();
     // A shallow plate seen from above: a flat well, a rising lip and a rolled rim.
     static std::shared_ptr<engine::Mesh> Plate();
-    // The flat top of the table, at y = 0, with texture coordinates laid flat across it (0 to 1 over its
-    // diameter).
-    static std::shared_ptr<engine::Mesh> TableTop();
-    // The rest of the table: a thick disc with rounded rims just under the top, with texture coordinates that
-    // run around it.
-    static std::shared_ptr<engine::Mesh> TableEdge();
 };
 
 }  // namespace torte

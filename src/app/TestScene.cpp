@@ -9,7 +9,6 @@
 #include <glm/vec3.hpp>
 
 #include "app/CakeShapes.h"
-#include "app/WoodTexture.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -23,6 +22,7 @@
 #include "engine/SpriteFactory.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
+#include "flow/WoodenTable.h"
 
 namespace torte {
 namespace {
@@ -57,10 +57,11 @@ constexpr std::array<LayerColor, 13> LAYER_COLORS{{
 // How many layers stand on each plate: the middle one first, then the ring round it.
 constexpr std::array<int, 6> STACK_HEIGHTS{3, 2, 2, 2, 2, 2};
 constexpr float RING_RADIUS = 2.0f;
+// The table fills much of the screen: its outline needs more sides than a plate's.
+constexpr int TABLE_SEGMENTS = 128;
 
 constexpr glm::vec3 SPONGE_CREAM{1.0f, 0.93f, 0.80f};
 constexpr glm::vec3 PLATE_COLOR{0.97f, 0.96f, 0.93f};
-constexpr glm::vec3 EDGE_TINT{0.78f, 0.70f, 0.66f};
 
 constexpr glm::vec4 CHOCOLATE{0.42f, 0.22f, 0.15f, 1.0f};
 constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.92f, 0.9f};
@@ -227,15 +228,11 @@ void TestScene::SetUpLook(Engine& engine) {
 }
 
 void TestScene::AddTable(Engine& engine) {
-    GameObject& table = engine.CreateGameObject("Table");
-    auto wood = WoodTexture::Make();
-    auto top = Material::Create("Table top", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.18f, 24.0f);
-    top->SetTexture(wood);
-    auto edge =
-        Material::Create("Table edge", glm::vec4(EDGE_TINT, 1.0f), engine::MaterialKind::Lit, 0.15f, 24.0f);
-    edge->SetTexture(wood);
-    MeshRenderer::AddPart(engine, table, "Top", CakeShapes::TableTop(), top);
-    MeshRenderer::AddPart(engine, table, "Edge", CakeShapes::TableEdge(), edge);
+    WoodenTable::AddTo(engine, engine.CreateGameObject("Table"),
+                       {.radius = CakeShapes::TABLE_RADIUS,
+                        .thickness = CakeShapes::TABLE_THICKNESS,
+                        .bevel = CakeShapes::TABLE_BEVEL,
+                        .segments = TABLE_SEGMENTS});
 }
 
 }  // namespace torte

@@ -28,6 +28,7 @@
 #include "flow/SavingSystem.h"
 #include "flow/SoundManager.h"
 #include "flow/UserInterfaceManager.h"
+#include "flow/WoodenTable.h"
 #include "mechanics/GlobalParticleController.h"
 #include "tutorial/TutorialManager.h"
 
@@ -37,9 +38,12 @@ using engine::Engine;
 using engine::GameObject;
 using engine::MeshBuilder;
 
-constexpr glm::vec4 TABLE_WOOD{0.66f, 0.45f, 0.30f, 1.0f};
-constexpr glm::vec4 TABLE_EDGE{0.52f, 0.34f, 0.22f, 1.0f};
+constexpr glm::vec4 TABLE_FOOT{0.52f, 0.34f, 0.22f, 1.0f};
 constexpr float TABLE_THICKNESS = 0.45f;
+constexpr float TABLE_BEVEL = 0.15f;
+// The table is most of the screen wide: its outline needs more sides than a plate's.
+constexpr int TABLE_SEGMENTS = 128;
+constexpr float TABLE_FOOT_HEIGHT = 4.0f;
 // The plates' undersides rest on the table top.
 constexpr float TABLE_TOP = -0.1f;
 
@@ -54,21 +58,18 @@ void SetUpLook(Engine& engine) {
 
 void AddTable(Engine& engine) {
     GameObject& table = engine.CreateGameObject("Table");
-    table.transform().SetPosition({0.0f, TABLE_TOP - TABLE_THICKNESS * 0.5f, 0.0f});
-    engine::MeshRenderer::AddPart(
-        engine, table, "Top",
-        MeshBuilder::Cylinder({.radius = MainSceneBuilder::TABLE_RADIUS,
-                               .height = TABLE_THICKNESS,
-                               .bevelRadius = 0.15f,
-                               .segments = 96})
-            .BuildShared(),
-        engine::Material::Create("Table top", TABLE_WOOD, engine::MaterialKind::Lit, 0.2f));
+    table.transform().SetPosition({0.0f, TABLE_TOP, 0.0f});
+    WoodenTable::AddTo(engine, table,
+                       {.radius = MainSceneBuilder::TABLE_RADIUS,
+                        .thickness = TABLE_THICKNESS,
+                        .bevel = TABLE_BEVEL,
+                        .segments = TABLE_SEGMENTS});
     engine::MeshRenderer::AddPart(
         engine, table, "Foot",
-        MeshBuilder::Cylinder({.radius = 1.2f, .height = 4.0f, .segments = 32})
-            .Translate({0.0f, -2.2f, 0.0f})
+        MeshBuilder::Cylinder({.radius = 1.2f, .height = TABLE_FOOT_HEIGHT, .segments = 32})
+            .Translate({0.0f, -TABLE_THICKNESS - TABLE_FOOT_HEIGHT * 0.5f, 0.0f})
             .BuildShared(),
-        engine::Material::Create("Table foot", TABLE_EDGE, engine::MaterialKind::Lit, 0.15f));
+        engine::Material::Create("Table foot", TABLE_FOOT, engine::MaterialKind::Lit, 0.15f));
 }
 
 GlobalParticleController& AddWinBurst(Engine& engine) {

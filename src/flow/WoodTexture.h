@@ -5,8 +5,6 @@
 
 #include "engine/Image.h"
 
-namespace torte {
-
 // A table top's worth of wooden planks, made in code: planks along the picture's width, each with its own
 // tone and wavy grain, dark seams between them. It tiles both ways, so a surface wrapped in it shows no seam
 // where the picture repeats.
@@ -19,6 +17,6 @@ class WoodTexture final {
 
     // The same seed gives the same picture. Throws std::invalid_argument for a size below 16.
     static std::shared_ptr<engine::Image> Make(int size = DEFAULT_SIZE, std::uint32_t seed = 1);
+    // The picture at the default size and seed, made once for the whole program: every table shares it.
+    static std::shared_ptr<const engine::Image> Shared();
 };
-
-}  // namespace torte

@@ -1,13 +1,13 @@
-#include "app/WoodTexture.h"
+#include "flow/WoodTexture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-namespace torte {
 namespace {
 
 constexpr float TWO_PI = 6.28318530718f;
@@ -77,7 +77,7 @@ std::shared_ptr<engine::Image> WoodTexture::Make(int size, std::uint32_t seed) {
             const float swing =
                 warp.At(u * WARP_PERIOD, plankPosition * 0.7f + static_cast<float>(plank) * 1.3f);
             const float lines = 0.5f + 0.5f * std::sin(TWO_PI * (acrossPlank * 5.0f + swing * 2.5f));
-            const float grain = std::pow(lines, 3.0f);
+            const float grain = lines * lines * lines;
             const float fibres = fibre.At(u * FIBRE_PERIOD, v * FIBRE_PERIOD * 8.0f);
             const float light = 0.35f + 0.4f * tone - 0.28f * grain + 0.12f * (fibres - 0.5f);
             glm::vec3 color = glm::mix(DARK_WOOD, LIGHT_WOOD, std::clamp(light, 0.0f, 1.0f));
@@ -91,4 +91,7 @@ std::shared_ptr<engine::Image> WoodTexture::Make(int size, std::uint32_t seed) {
     return image;
 }
 
-}  // namespace torte
+std::shared_ptr<const engine::Image> WoodTexture::Shared() {
+    static const std::shared_ptr<const engine::Image> picture = Make();
+    return picture;
+}
