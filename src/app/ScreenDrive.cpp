@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/MainScreens.h"
+#include "flow/SettingsScreensBuilder.h"
 #include "flow/UserInterfaceManager.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Kestrel::Pattern::UserInterfaceManager;
 
-constexpr const char* SETTINGS_BUTTON_NAME = "SettingsButton";
 // The level a fresh player starts on, whose moves are known.
 constexpr const char* FIRST_LEVEL_NAME = "Level_01";
 // After the start tap: the in-play screen comes at 2 s and the fade over it has cleared at 3 s.
@@ -187,7 +187,7 @@ void ScreenDrive::DriveTo(engine::Engine& engine, GameScreen screen) {
             return;
         case GameScreen::Settings:
             ReachFullLobby(player);
-            player.TapButton(SETTINGS_BUTTON_NAME);
+            player.TapButton(SettingsScreensBuilder::SETTINGS_BUTTON_NAME);
             player.WaitUntil(Shown(&UserInterfaceManager::settingsCanvas), "The settings pop-up");
             player.Play(SCREEN_SETTLE);
             return;
