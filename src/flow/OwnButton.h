@@ -20,10 +20,14 @@ class OwnButton final {
         }
     }
 
-    // Takes no more taps until it is made interactable again.
-    static void Disable(const engine::Component& owner) {
+    // Takes no more taps until it is enabled again.
+    static void Disable(const engine::Component& owner) { SetInteractable(owner, false); }
+    static void Enable(const engine::Component& owner) { SetInteractable(owner, true); }
+
+  private:
+    static void SetInteractable(const engine::Component& owner, bool interactable) {
         if (engine::Button* button = owner.gameObject().GetComponent<engine::Button>()) {
-            button->SetInteractable(false);
+            button->SetInteractable(interactable);
         }
     }
 };

@@ -14,5 +14,4 @@ class SettingsButton final : public engine::Component {
 
   private:
     void Awake() override;
-    void SetInteractable(bool interactable);
 };
