@@ -25,7 +25,7 @@
 class OrdersView final : public engine::Component {
   public:
     static constexpr const char* LOBBY_ORDERS_BOUNCE_STATE = "LobbyOrders_Bounce";
-    // A level with this many targets shows them on these cards, two rows of three.
+    // A level with this many targets shows them on these cards of the panel, leaving out cards 3 and 4.
     static constexpr std::size_t SIX_ORDERS = 6;
     static constexpr std::array<std::size_t, SIX_ORDERS> SIX_ORDER_CARDS{0, 1, 2, 5, 6, 7};
 
