@@ -167,9 +167,10 @@ void ClickChecker::Lift(StackLayer& layer) {
         movingLayers = plate->GetLayersAbove(order - 1);
     }
     if (locked) {
-        // The lock chains the layer to the members of its group below it, whatever their kind is now.
+        // The lock chains the layer to the members of its group below it, whatever their kind is now; a
+        // member carried off to another plate since is no longer part of this stack.
         for (const engine::Ref<StackLayer>& member : layer.GetConnectedLayers()) {
-            if (member && member->GetStackOrder() < order) {
+            if (member && member->GetStackPosition() == plate && member->GetStackOrder() < order) {
                 movingLayers.push_back(member);
             }
         }

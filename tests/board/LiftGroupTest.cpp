@@ -72,5 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LiftCase{"opened lock under a locked top", 2, 2, true, {2, 3}, true}),
     engine::testing::ByCaseName());
 
+// A lock group is made of the locked layers of one plate; a member that was freed and carried to another
+// plate is no longer chained to the others, whatever its stack order there.
+TEST_F(MovesTest, ALockedLayerLiftsNoFormerGroupMemberFromAnotherPlate) {
+    LoadBoard(json::parse(R"([
+      { "position": [-1.5, 0.0], "stackLayers": [
+          { "stackLayerColorType": "Brown" },
+          { "stackLayerColorType": "Orange", "stackLayerType": "Locked", "lockID_1": 1 },
+          { "stackLayerColorType": "Violet", "stackLayerType": "Locked", "lockID_1": 2 } ] },
+      { "position": [1.5, 0.0], "stackLayers": [] }
+    ])"));
+    StackLayer& freed = LayerAt(0, 3);
+    freed.stackLayerType = StackLayerType::Default;
+    TapLayer(0, 3);
+    TapPlate(1);
+    runner.Advance(1.5);
+    ASSERT_EQ(freed.GetStackPosition(), &PlateAt(1));
+    ASSERT_EQ(freed.GetStackOrder(), 1);
+
+    TapLayer(0, 2);
+    runner.Advance(0.2);
+
+    EXPECT_NEAR(Height(1, 1), RestingHeight(1), 1e-4f) << "the freed layer stays on its new plate";
+    EXPECT_NEAR(Height(0, 2), RestingHeight(2) + CAKE_LAYER_HEIGHT, 1e-4f);
+    ASSERT_EQ(clickChecker->movingLayers.size(), 1u);
+    EXPECT_EQ(clickChecker->movingLayers[0].get(), &LayerAt(0, 2));
+}
+
 }  // namespace
 }  // namespace board_testing
