@@ -1,5 +1,7 @@
 #include "board/StackLayer.h"
 
+#include <string>
+
 #include "board/StackPosition.h"
 #include "engine/Camera.h"
 #include "engine/EaseTypes.h"
@@ -10,6 +12,7 @@
 #include "flow/CameraSystem.h"
 #include "mechanics/BeeController.h"
 #include "mechanics/BeeNumberController.h"
+#include "mechanics/DigitText.h"
 #include "mechanics/LockController.h"
 #include "mechanics/StackLayerAnimatorController.h"
 #include "mechanics/StackLayerParticles.h"
@@ -62,6 +65,7 @@ void StackLayer::SetLayerID(std::int32_t newID) {
     const ColorType color = GetColorTypeByID(newID);
     layerID = newID;
     stackLayerColorType = color;
+    UpdateLayerIDText(layerID);
     if (auto* properties = gameObject().GetComponent<StackLayerProperties>()) {
         properties->SetStackLayerSettings(stackLayerSettings[static_cast<std::size_t>(layerID - 1)]);
     }
@@ -70,6 +74,12 @@ void StackLayer::SetLayerID(std::int32_t newID) {
 void StackLayer::SetLayerColorType(ColorType layerColorType) {
     stackLayerColorType = layerColorType;
     SetLayerID(UpdateLayerIDByColor(layerColorType));
+}
+
+void StackLayer::UpdateLayerIDText(std::int32_t ID) {
+    if (DigitText* label = layerIDText.get()) {
+        label->SetText(std::to_string(ID));
+    }
 }
 
 void StackLayer::SetStackPosition(StackPosition* newStackPosition) {

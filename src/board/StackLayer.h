@@ -21,6 +21,7 @@ class StackPosition;
 class LockController;
 class BeeController;
 class BeeNumberController;
+class DigitText;
 class StackLayerParticles;
 class StackLayerAnimatorController;
 
@@ -51,6 +52,8 @@ class StackLayer final : public engine::Component {
     std::int32_t currentStackOrder = 0;
     // The colour value + 1, 1 to 13: two layers are alike exactly when their identifiers are equal.
     std::int32_t layerID = 0;
+    // Optional label that shows the identifier, an authoring aid.
+    engine::Ref<DigitText> layerIDText;
     // The colour art in ColorType order: the asset of identifier i is at index i - 1.
     StackLayerSettingsSet stackLayerSettings;
     // The layer of its lock group that shows the lock objects.
@@ -116,9 +119,12 @@ class StackLayer final : public engine::Component {
     std::int32_t UpdateLayerIDByColor(ColorType newColorType);
     // Throws std::out_of_range "No ColorType defined for ID: N" outside 1..13.
     static ColorType GetColorTypeByID(std::int32_t id);
-    // Stores the identifier, takes its colour and dresses the layer in that colour's art.
+    // Stores the identifier, takes its colour, shows it on the label and dresses the layer in that colour's
+    // art.
     void SetLayerID(std::int32_t newID);
     void SetLayerColorType(ColorType layerColorType);
+    // Shows the identifier on the label, when the layer has one.
+    void UpdateLayerIDText(std::int32_t ID);
     std::int32_t GetLayerID() const { return layerID; }
 
     // Place, kind and state.

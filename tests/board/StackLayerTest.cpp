@@ -2,6 +2,7 @@
 
 #include "BoardTestKit.h"
 #include "board/AllLevels.h"
+#include "mechanics/DigitText.h"
 #include "mechanics/StackLayerProperties.h"
 
 namespace board_testing {
@@ -13,12 +14,17 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-TEST_F(StackLayerTest, ColourChangeSetsIdentifierAndTheColoursArt) {
+TEST_F(StackLayerTest, ColourChangeSetsIdentifierLabelAndTheColoursArt) {
     StackLayer& layer = Layer(ColorType::Blue);
+    layer.layerIDText = &Create("LayerIDText", &layer.gameObject()).AddComponent<DigitText>();
+    StackLayer& unlabelled = Layer(ColorType::Blue);
 
     layer.SetLayerColorType(ColorType::Red);
+    unlabelled.SetLayerColorType(ColorType::Red);
 
     EXPECT_EQ(layer.GetLayerID(), 10);
+    EXPECT_EQ(layer.layerIDText->text(), "10");
+    EXPECT_EQ(unlabelled.GetLayerID(), 10) << "a layer without a label is coloured all the same";
     EXPECT_EQ(layer.stackLayerColorType, ColorType::Red);
     const auto& red = layer.stackLayerSettings[9];
     const auto* properties = layer.gameObject().GetComponent<StackLayerProperties>();
