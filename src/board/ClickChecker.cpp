@@ -24,6 +24,13 @@ bool IsLockedKind(const StackLayer& layer) {
     return layer.IsLocked() || layer.IsDoubleLocked();
 }
 
+// Still flying in or bouncing onto its plate, or closing up after a merge: that motion carries the layer on
+// to its resting place, so a lift now would leave it resting while it counts as lifted.
+bool IsSettling(const StackLayer& layer) {
+    const StackPosition* plate = layer.GetStackPosition();
+    return layer.isMoving || (plate != nullptr && plate->IsArriving(layer));
+}
+
 }  // namespace
 
 void ClickChecker::HandleFingerTap(const engine::Finger&) {
@@ -122,7 +129,9 @@ void ClickChecker::HandleLayerTap(StackLayer& layer) {
         if (layer.GetStackType() == StackLayerType::Bees) {
             return;
         }
-        Lift(layer);
+        if (!Lift(layer)) {
+            return;
+        }
     }
     PlayFeedback();
 }
@@ -153,15 +162,18 @@ void ClickChecker::ShowCantMoveSigns(StackLayer& layer) {
     }
 }
 
-void ClickChecker::Lift(StackLayer& layer) {
-    currentObject = &layer.gameObject();
+bool ClickChecker::Lift(StackLayer& layer) {
     StackPosition* plate = layer.GetStackPosition();
     const std::int32_t order = layer.GetStackOrder();
     const bool locked = IsLockedKind(layer);
     const bool carriesLayers = plate != nullptr && order < plate->GetStackLayerAmount();
     if (plate == nullptr || plate->GetStackLayerAmount() == 0 || (!carriesLayers && !locked)) {
+        if (IsSettling(layer)) {
+            return false;
+        }
+        currentObject = &layer.gameObject();
         Move(layer.transform(), offsetVector);
-        return;
+        return true;
     }
     if (carriesLayers) {
         movingLayers = plate->GetLayersAbove(order - 1);
@@ -179,9 +191,16 @@ void ClickChecker::Lift(StackLayer& layer) {
         movingLayers.emplace_back(layer);
     }
     SortMovingLayers();
+    if (std::any_of(movingLayers.begin(), movingLayers.end(),
+                    [](const engine::Ref<StackLayer>& moving) { return IsSettling(*moving); })) {
+        movingLayers.clear();
+        return false;
+    }
+    currentObject = &layer.gameObject();
     for (const engine::Ref<StackLayer>& moving : movingLayers) {
         Move(moving->transform(), offsetVector);
     }
+    return true;
 }
 
 bool ClickChecker::DropOnto(StackPosition* plate, StackLayer* throughLayer) {

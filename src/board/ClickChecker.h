@@ -69,8 +69,9 @@ class ClickChecker final : public Kestrel::Pattern::Singleton<ClickChecker> {
     void HandlePlateTap(StackPosition& plate);
     // The layer's can't-move sign and those of the other blocked layers of its plate.
     static void ShowCantMoveSigns(StackLayer& layer);
-    // Lifts the layer with what it carries (and its lock group below it).
-    void Lift(StackLayer& layer);
+    // Lifts the layer with what it carries (and its lock group below it); false, with nothing lifted, while
+    // any of them is still moving into its place on the plate.
+    bool Lift(StackLayer& layer);
     // Drops the lifted layers onto the plate (a tap on throughLayer, or on the plate itself when null) and
     // counts the move; false, with nothing moved, when there is no plate to drop onto.
     bool DropOnto(StackPosition* plate, StackLayer* throughLayer);

@@ -134,6 +134,8 @@ class StackPosition final : public engine::Component {
     void DisableWobblingSign();
     // One wave up the stack, run by this plate.
     void WaveStack();
+    // The layer is still flying to this plate or bouncing onto it.
+    bool IsArriving(const StackLayer& layer) const;
 
     // Cake completion.
 
@@ -165,7 +167,6 @@ class StackPosition final : public engine::Component {
     void FinishLanding(StackLayer& layer);
     // Where the layer rests now: its plate's horizontal position at the height of its place in the stack.
     glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
-    bool IsArriving(const StackLayer& layer) const;
     // The merge test run when a layer's landing swell ends.
     void TryMerge();
     // The layer at the index when it is that part of the merge in progress (0 = bottom), else null.
