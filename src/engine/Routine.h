@@ -1,10 +1,14 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -35,12 +39,22 @@ struct WaitUntil {
 };
 
 // A coroutine the engine's routine scheduler runs. Write it as a member function returning Routine and start
-// it with Component::StartCoroutine; it can await only the wait types above, one at a time.
+// it with Component::StartCoroutine; it can await only the wait types above, one at a time. A routine that is
+// a member of one component and started on another ends when either of them is destroyed.
 class [[nodiscard]] Routine {
   public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
+        // The object whose member function the routine is (for a free function: its first parameter, when
+        // that is an engine object); its body must not run once that object is gone.
+        ObjectId bodyOwner;
+
+        promise_type() = default;
+        // g++ 12 may deduce Self as a reference for a member defined inside its class, hence remove_cvref.
+        template <class Self, class... Parameters>
+        requires std::derived_from<std::remove_cvref_t<Self>, Object>
+        explicit promise_type(Self& self, Parameters&&...) : bodyOwner(self.id()) {}
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

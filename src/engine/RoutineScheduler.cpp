@@ -27,6 +27,7 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, ObjectId ownerObject, std:
     entry->ownerObject = ownerObject;
     entry->name = std::move(name);
     entry->handle = routine.TakeHandle();
+    entry->bodyOwner = entry->handle.promise().bodyOwner;
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
     const RoutineHandle handle{started.id};
@@ -63,6 +64,10 @@ void RoutineScheduler::Resume(Entry& entry, const Time& time) {
             entry.due = 0.0;
             break;
     }
+}
+
+bool RoutineScheduler::OwnersAlive(const Entry& entry) const {
+    return table_.IsAlive(entry.owner) && (entry.bodyOwner.IsNull() || table_.IsAlive(entry.bodyOwner));
 }
 
 bool RoutineScheduler::ConditionHolds(Entry& entry) {
@@ -131,7 +136,8 @@ void RoutineScheduler::StopOwner(ObjectId owner) {
 }
 
 void RoutineScheduler::DropOwners(const ObjectIdSet& owners) {
-    StopWhere([&](const Entry& entry) { return owners.contains(entry.owner); });
+    StopWhere(
+        [&](const Entry& entry) { return owners.contains(entry.owner) || owners.contains(entry.bodyOwner); });
 }
 
 void RoutineScheduler::StopOnObjects(const ObjectIdSet& objects) {
@@ -146,7 +152,7 @@ void RoutineScheduler::RunFrame(const Time& time) {
         if (entry.finished) {
             continue;
         }
-        if (!table_.IsAlive(entry.owner)) {
+        if (!OwnersAlive(entry)) {
             Finish(entry);
             continue;
         }
@@ -183,7 +189,7 @@ void RoutineScheduler::RunEndOfFrame(const Time& time) {
         if (entry.finished || entry.kind != RoutineWait::Kind::EndOfFrame) {
             continue;
         }
-        if (!table_.IsAlive(entry.owner)) {
+        if (!OwnersAlive(entry)) {
             Finish(entry);
             continue;
         }

@@ -48,6 +48,8 @@ class RoutineScheduler {
         std::uint64_t id = 0;
         ObjectId owner;
         ObjectId ownerObject;
+        // The object whose member the routine is (see Routine::promise_type); null when there is none.
+        ObjectId bodyOwner;
         std::string name;
         std::coroutine_handle<Routine::promise_type> handle;
         RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
@@ -75,6 +77,7 @@ class RoutineScheduler {
     };
 
     void Resume(Entry& entry, const Time& time);
+    bool OwnersAlive(const Entry& entry) const;
     bool ConditionHolds(Entry& entry);
     void StopByError(Entry& entry, const std::exception_ptr& error);
     void Finish(Entry& entry);

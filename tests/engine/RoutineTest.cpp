@@ -195,5 +195,18 @@ TEST_F(RoutineTest, RoutineCannotStartOnAnInactiveObject) {
     EXPECT_TRUE(logged.Contains("Could not start a routine on sleeping: the object is inactive"));
 }
 
+TEST_F(RoutineTest, ARoutineWhoseBodyBelongsToAnotherComponentEndsWhenThatOneIsDestroyed) {
+    auto& starter = Create("Plate").AddComponent<Worker>();
+    auto* body = &Create("Wave").AddComponent<Worker>();
+    const RoutineHandle handle = starter.StartCoroutine(body->CountForever());
+    runner.StepFrame();
+    ASSERT_EQ(body->steps, 2);
+
+    engine.DestroyImmediate(body->gameObject());
+    runner.StepFrames(2);
+    EXPECT_FALSE(engine.routines().IsRunning(handle));
+    EXPECT_EQ(engine.routines().activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::testing
