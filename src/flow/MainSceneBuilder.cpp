@@ -30,6 +30,7 @@
 #include "flow/UserInterfaceManager.h"
 #include "flow/WoodenTable.h"
 #include "mechanics/GlobalParticleController.h"
+#include "mechanics/OrdersPanelBuilder.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -150,6 +151,7 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     auto& lobby = engine.CreateGameObject("LobbyController").AddComponent<LobbyController>();
     // The customer stops at the counter behind the far side of the table.
     GameObject& lobbySet = LobbyBuilder::Build(engine, lobby, {0.0f, TABLE_TOP, -TABLE_RADIUS - 1.5f});
+    OrdersPanelBuilder::HangUnder(*screens.canvasOrdersLobby, lobby.splineFollower->gameObject());
     // A coin on the counter top, right of the middle, for the player to tap.
     CollectableCoinBuilder::Build(engine, lobbySet, {LobbyBuilder::COUNTER_WIDTH * 0.3f, 3.1f, -1.5f});
     GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");

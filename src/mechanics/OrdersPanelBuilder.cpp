@@ -1,5 +1,7 @@
 #include "mechanics/OrdersPanelBuilder.h"
 
+#include <stdexcept>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -13,6 +15,7 @@
 #include "mechanics/OrderCardRowLayout.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
+#include "mechanics/WorldPointPin.h"
 
 namespace {
 
@@ -30,12 +33,14 @@ void FillPictures(OrdersView& view, LayerPictures& pictures) {
     }
 }
 
+// A row across the top of `area`, its top edge `top` below the area's; the row's pivot is its top edge.
 GameObject& AddCardRow(ScreenKit& kit, GameObject& area, float top) {
     GameObject& wrapper = kit.engine().CreateGameObject("OrdersWrapper", &area);
     auto& rect = engine::RectTransform::Of(wrapper);
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({-2.0f * SIDE_MARGIN, OrdersPanelBuilder::CARD_HEIGHT});
-    rect.SetAnchoredPosition({0.0f, -(top + OrdersPanelBuilder::CARD_HEIGHT * 0.5f)});
+    rect.SetAnchoredPosition({0.0f, -top});
     auto& row = wrapper.AddComponent<OrderCardRowLayout>();
     row.SetSpacing(CARD_SPACING);
     row.SetMaxCardWidth(MAX_CARD_WIDTH);
@@ -55,7 +60,8 @@ GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, Orders
     // Fitted to the camera by now: the canvas's scale is the world size of one of its units.
     const float worldPerUnit = object.transform().lossyScale().x;
 
-    GameObject& wrapper = AddCardRow(kit, kit.SafeArea(object), lobby ? LOBBY_TOP : GAMEPLAY_TOP);
+    // The lobby's row is hung in place by HangUnder.
+    GameObject& wrapper = AddCardRow(kit, kit.SafeArea(object), lobby ? 0.0f : GAMEPLAY_TOP);
     auto& view = object.AddComponent<OrdersView>();
     FillPictures(view, pictures);
     for (int i = 0; i < CARD_COUNT; ++i) {
@@ -75,4 +81,17 @@ GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, Orders
     wrapper.SetActive(false);
     object.SetActive(lobby);
     return object;
+}
+
+void OrdersPanelBuilder::HangUnder(GameObject& lobbyPanel, GameObject& customer) {
+    const OrdersView* view = lobbyPanel.GetComponent<OrdersView>();
+    GameObject* wrapper = view != nullptr ? view->ordersWrapper.get() : nullptr;
+    if (wrapper == nullptr) {
+        throw std::invalid_argument("OrdersPanelBuilder: " + lobbyPanel.name() + " is no orders panel");
+    }
+    // On the panel's canvas, which stays active, so that the row is in place before it first shows.
+    auto& pin = lobbyPanel.AddComponent<WorldPointPin>();
+    pin.element = engine::RectTransform::Of(*wrapper);
+    pin.target = customer;
+    pin.offset = {0.0f, -LOBBY_GAP};
 }

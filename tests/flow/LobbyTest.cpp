@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
@@ -15,6 +18,7 @@
 #include "flow/LobbyBuilder.h"
 #include "flow/LobbyController.h"
 #include "mechanics/CustomerFaceAnimations.h"
+#include "mechanics/OrderAnimations.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
 
@@ -180,6 +184,59 @@ TEST_F(LobbyGameTest, ACustomerStillOnTheWayWhenPlayStartsShowsNoOrderOverTheBoa
     EXPECT_FALSE(LobbyOrders().ordersWrapper->activeInHierarchy());
     EXPECT_TRUE(LobbyOrders().currentOrders.empty());
 }
+
+struct ScreenShape {
+    int width;
+    int height;
+
+    friend void PrintTo(const ScreenShape& shape, std::ostream* out) {
+        *out << shape.width << "x" << shape.height;
+    }
+};
+
+class LobbyOrderPlacementTest : public LobbyGameTest, public ::testing::WithParamInterface<ScreenShape> {
+  protected:
+    // The lowest point of the customer on screen, in pixels from the bottom.
+    float CustomerBottomOnScreen() {
+        float lowest = std::numeric_limits<float>::infinity();
+        for (const engine::MeshRenderer* part :
+             Lobby().activeCharacter->GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Bounds& box = part->mesh()->bounds();
+            for (const float x : {box.min.x, box.max.x}) {
+                for (const float y : {box.min.y, box.max.y}) {
+                    for (const float z : {box.min.z, box.max.z}) {
+                        const glm::vec3 world = part->transform().TransformPoint({x, y, z});
+                        lowest = std::min(lowest, engine::Camera::main()->WorldToScreenPoint(world).y);
+                    }
+                }
+            }
+        }
+        return lowest;
+    }
+};
+
+TEST_P(LobbyOrderPlacementTest, TheOrderHangsUnderTheCustomerOnScreensOfEveryShape) {
+    const ScreenShape shape = GetParam();
+    engine.screen().SetSize(shape.width, shape.height);
+    BootToLobby();
+    ASSERT_TRUE(StepUntil([this] { return Arrived(); }, LobbyBuilder::WALK_SECONDS + 0.5));
+    runner.Advance(OrderAnimations::BOUNCE_LENGTH + 0.1);
+
+    ASSERT_FALSE(LobbyOrders().currentOrderGroups.empty());
+    const engine::Rect card =
+        engine::RectTransform::Of(*LobbyOrders().currentOrderGroups[0].orderWrapper).screenRect();
+    EXPECT_LE(card.yMax(), CustomerBottomOnScreen()) << "the order covers the customer";
+    EXPECT_GE(card.y, 0.0f);
+    EXPECT_GE(card.x, 0.0f);
+    EXPECT_LE(card.xMax(), static_cast<float>(shape.width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyOrderPlacementTest,
+                         ::testing::Values(ScreenShape{1080, 1920}, ScreenShape{1080, 2400},
+                                           ScreenShape{1536, 2048}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& run) {
+                             return std::to_string(run.param.width) + "x" + std::to_string(run.param.height);
+                         });
 
 }  // namespace
 }  // namespace flow_testing
