@@ -9,6 +9,21 @@
 
 namespace Kestrel::Pattern {
 
+class StateMachine::StatesInUse {
+  public:
+    explicit StatesInUse(StateMachine& machine) : machine_(machine) { ++machine_.statesInUse_; }
+    StatesInUse(const StatesInUse&) = delete;
+    StatesInUse& operator=(const StatesInUse&) = delete;
+    ~StatesInUse() {
+        if (--machine_.statesInUse_ == 0) {
+            machine_.replacedStates_.clear();
+        }
+    }
+
+  private:
+    StateMachine& machine_;
+};
+
 void StateMachine::SetStates(std::vector<std::unique_ptr<BaseState>> states) {
     for (auto it = states.begin(); it != states.end(); ++it) {
         if (*it == nullptr) {
@@ -20,7 +35,13 @@ void StateMachine::SetStates(std::vector<std::unique_ptr<BaseState>> states) {
                                         TypeName::Full(type));
         }
     }
+    if (statesInUse_ > 0) {
+        for (std::unique_ptr<BaseState>& replaced : availableStates_) {
+            replacedStates_.push_back(std::move(replaced));
+        }
+    }
     availableStates_ = std::move(states);
+    ++statesVersion_;
     currentState_ = nullptr;
     reportedNoStates_ = false;
 }
@@ -57,9 +78,14 @@ void StateMachine::Update() {
         }
         currentState_ = availableStates_.front().get();
     }
+    const StatesInUse inUse(*this);
     BaseState& ticking = *currentState_;
     const std::type_index tickingType = typeid(ticking);
+    const std::uint64_t versionBefore = statesVersion_;
     const std::optional<std::type_index> next = ticking.Tick();
+    if (statesVersion_ != versionBefore) {
+        return;
+    }
     if (next.has_value() && *next != tickingType) {
         SwitchToNewState(*next);
     }
@@ -76,6 +102,7 @@ BaseState& StateMachine::StateOfType(std::type_index type) const {
 
 void StateMachine::RaiseStateChanged(BaseState& state) {
     // A handler may add or remove handlers; this switch reaches the ones registered when it happened.
+    const StatesInUse inUse(*this);
     const auto handlers = stateChangedHandlers_;
     for (const auto& entry : handlers) {
         entry.second(state);

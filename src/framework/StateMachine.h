@@ -21,7 +21,9 @@ class StateMachine : public engine::Component {
 
     // Replaces the states, keyed by each one's own type, in this order. A null state or two states of the
     // same type throw std::invalid_argument and leave the machine as it was. The current state goes with the
-    // old ones, so the next update starts again with the first new state, without an event.
+    // old ones, so the next update starts again with the first new state, without an event. Called from a
+    // Tick or an OnStateChanged handler, the old states last until that call is over, and what the Tick
+    // returns is ignored.
     void SetStates(std::vector<std::unique_ptr<BaseState>> states);
 
     // Makes the state of this type current and raises OnStateChanged with it. Throws std::out_of_range when
@@ -42,10 +44,16 @@ class StateMachine : public engine::Component {
     void Update() override;
 
   private:
+    // Held while a Tick or the handlers run: states replaced meanwhile are kept until it is let go.
+    class StatesInUse;
+
     BaseState& StateOfType(std::type_index type) const;
     void RaiseStateChanged(BaseState& state);
 
     std::vector<std::unique_ptr<BaseState>> availableStates_;
+    std::vector<std::unique_ptr<BaseState>> replacedStates_;
+    int statesInUse_ = 0;
+    std::uint64_t statesVersion_ = 0;
     BaseState* currentState_ = nullptr;
     std::vector<std::pair<HandlerId, StateChangedHandler>> stateChangedHandlers_;
     HandlerId nextHandlerId_ = 1;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,11 +20,15 @@ class ScriptedState : public BaseState {
 
     std::optional<std::type_index> Tick() override {
         ++ticks;
+        if (onTick) {
+            onTick();
+        }
         return next;
     }
 
     std::optional<std::type_index> next;
     int ticks = 0;
+    std::function<void()> onTick;
 };
 
 class Idle final : public ScriptedState {
@@ -51,6 +56,12 @@ class StateMachineTest : public engine::testing::EngineTest {
         std::vector<std::unique_ptr<BaseState>> states;
         states.push_back(std::move(playingState));
         states.push_back(std::move(idleState));
+        machine.SetStates(std::move(states));
+    }
+
+    void ReplaceWithPaused() {
+        std::vector<std::unique_ptr<BaseState>> states;
+        states.push_back(std::make_unique<Paused>(actor));
         machine.SetStates(std::move(states));
     }
 
@@ -176,6 +187,29 @@ TEST_F(StateMachineTest, RunningWithoutStatesLogsOneErrorAndWaits) {
     SetPlayingThenIdle();
     runner.StepFrame();
     EXPECT_EQ(machine.CurrentState(), playing);
+}
+
+TEST_F(StateMachineTest, StatesReplacedFromAHandlerOrFromTickLastUntilThatCallIsOver) {
+    SetPlayingThenIdle();
+    runner.StepFrame();
+    machine.AddStateChangedHandler([this](BaseState&) { ReplaceWithPaused(); });
+    std::vector<std::type_index> seenAfterTheReplacement;
+    machine.AddStateChangedHandler(
+        [&](BaseState& state) { seenAfterTheReplacement.push_back(typeid(state)); });
+    machine.SwitchToNewState(typeid(Idle));
+    EXPECT_EQ(seenAfterTheReplacement, std::vector<std::type_index>{typeid(Idle)});
+    EXPECT_EQ(machine.CurrentState(), nullptr);
+
+    runner.StepFrame();
+    auto* paused = dynamic_cast<Paused*>(machine.CurrentState());
+    ASSERT_NE(paused, nullptr);
+    paused->onTick = [this] { SetPlayingThenIdle(); };
+    paused->next = typeid(Idle);
+    runner.StepFrame();
+    EXPECT_EQ(machine.CurrentState(), nullptr) << "what the replaced state returned is ignored";
+    runner.StepFrame();
+    EXPECT_EQ(machine.CurrentState(), playing);
+    EXPECT_EQ(changes.size(), 1u) << "only the switch to Idle raised the event";
 }
 
 }  // namespace
