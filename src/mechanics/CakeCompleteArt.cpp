@@ -28,6 +28,8 @@ using engine::MeshBuilder;
 constexpr float GLAZE_RADIUS = 1.04f;
 constexpr int GLAZE_DRIPS = 14;
 constexpr float RIBBON_WIDTH = 0.28f;
+constexpr float LID_WIDTH = CakeCompleteArt::BOX_WIDTH + 0.1f;
+constexpr float LID_HEIGHT = 0.16f;
 
 // Glaze, cream and the boxes' card all share one soft highlight.
 constexpr float SHININESS = 48.0f;
@@ -99,27 +101,29 @@ MeshBuilder Ribbons() {
     return ribbons;
 }
 
-// The lid with its ribbon cross; its underside is the box's top.
+// The lid; its underside is the box's top.
 MeshBuilder Lid() {
-    const float width = CakeCompleteArt::BOX_WIDTH + 0.1f;
     return MeshBuilder::RoundedBox(
-               {.size = {width, 0.16f, width}, .cornerRadius = 0.05f, .cornerSegments = 3})
-        .Translate({0.0f, 0.08f, 0.0f});
+               {.size = {LID_WIDTH, LID_HEIGHT, LID_WIDTH}, .cornerRadius = 0.05f, .cornerSegments = 3})
+        .Translate({0.0f, LID_HEIGHT * 0.5f, 0.0f});
 }
 
+// The ribbon tied crosswise over the lid and the bow on top. The camera looks down on the table, so the
+// loops lie open towards it, their outer ends raised, rather than standing on edge.
 MeshBuilder Bow() {
-    MeshBuilder bow =
-        MeshBuilder::Sphere({.radius = 0.12f, .segments = 16, .rings = 8}).Translate({0.0f, 0.26f, 0.0f});
+    const float onLid = LID_HEIGHT + 0.01f;
+    MeshBuilder bow = MeshBuilder::Sphere({.radius = 0.15f, .segments = 16, .rings = 8})
+                          .Scale({1.0f, 0.7f, 1.0f})
+                          .Translate({0.0f, onLid + 0.08f, 0.0f});
     for (const float side : {-1.0f, 1.0f}) {
-        bow.Merge(
-            MeshBuilder::Torus({.majorRadius = 0.2f, .minorRadius = 0.07f, .segments = 24, .tubeSegments = 8})
-                .Scale({1.0f, 1.0f, 0.55f})
-                .Rotate(engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, 90.0f))
-                .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, side * 25.0f))
-                .Translate({side * 0.22f, 0.34f, 0.0f}));
-        bow.Merge(MeshBuilder::Box({.size = {RIBBON_WIDTH, 0.02f, CakeCompleteArt::BOX_WIDTH * 0.5f}})
+        bow.Merge(MeshBuilder::Torus(
+                      {.majorRadius = 0.32f, .minorRadius = 0.085f, .segments = 24, .tubeSegments = 8})
+                      .Scale({1.0f, 1.0f, 0.6f})
+                      .Rotate(engine::AngleAxisDegrees({0.0f, 0.0f, 1.0f}, side * 28.0f))
+                      .Translate({side * 0.36f, onLid + 0.18f, 0.0f}));
+        bow.Merge(MeshBuilder::Box({.size = {RIBBON_WIDTH, 0.02f, LID_WIDTH + 0.02f}})
                       .Rotate(engine::AngleAxisDegrees({0.0f, 1.0f, 0.0f}, 45.0f + side * 45.0f))
-                      .Translate({0.0f, 0.17f, 0.0f}));
+                      .Translate({0.0f, onLid, 0.0f}));
     }
     return bow;
 }
@@ -170,6 +174,7 @@ CakeCompleteArt::CakeCompleteArt() {
     lid_ = Lid().BuildShared();
     bow_ = Bow().BuildShared();
     cream_ = Material::Create("Cream", {1.0f, 0.98f, 0.94f, 1.0f}, MaterialKind::Lit, 0.35f, SHININESS);
+    lidCard_ = Material::Create("Box Lid", {1.0f, 0.97f, 0.93f, 1.0f}, MaterialKind::Lit, 0.15f, SHININESS);
     cakeMaterials_ = MaterialsOf({{"Glaze Chocolate", {0.38f, 0.21f, 0.12f, 1.0f}, 0.8f},
                                   {"Glaze Strawberry", {0.98f, 0.55f, 0.66f, 1.0f}, 0.8f},
                                   {"Glaze Vanilla", {0.99f, 0.93f, 0.76f, 1.0f}, 0.8f},
@@ -271,7 +276,6 @@ void CakeCompleteArt::CreateBox(engine::Engine& engine, engine::GameObject& root
         engine::MeshRenderer::AddPart(engine, box, "BoxBow", bow_, boxSecondaryMaterials_.front());
     cake.boxBow = &bow.gameObject();
     randomizer.bowMeshRenderer = &bow;
-    engine::MeshRenderer& lid =
-        engine::MeshRenderer::AddPart(engine, bow.gameObject(), "Lid", lid_, boxSecondaryMaterials_.front());
-    randomizer.boxLinesMeshRenderer.emplace_back(lid);
+    // A plain card lid, so that the ribbon and the bow stand out on it whatever colours they draw.
+    engine::MeshRenderer::AddPart(engine, bow.gameObject(), "Lid", lid_, lidCard_);
 }

@@ -43,6 +43,7 @@ class CakeCompleteArt : public std::enable_shared_from_this<CakeCompleteArt> {
     std::shared_ptr<const engine::Mesh> lid_;
     std::shared_ptr<const engine::Mesh> bow_;
     std::shared_ptr<const engine::Material> cream_;
+    std::shared_ptr<const engine::Material> lidCard_;
     Materials cakeMaterials_;
     Materials boxMainMaterials_;
     Materials boxSecondaryMaterials_;
