@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "CompletionTestKit.h"
 #include "mechanics/CakeComplete.h"
+#include "mechanics/CakeCompleteArt.h"
+#include "mechanics/CakeMaterialRandomizer.h"
 
 namespace board_testing {
 namespace {
@@ -119,6 +123,45 @@ INSTANTIATE_TEST_SUITE_P(
                  4 * CAKE_LAYER_HEIGHT,
                  CakeComplete::LAST_CAKE_BOX_SPEED}),
     [](const ::testing::TestParamInfo<CakeCase>& param) { return param.param.name; });
+
+class CakeDressingTest : public engine::testing::EngineTest {
+  protected:
+    using Material = std::shared_ptr<const engine::Material>;
+
+    static bool OneOf(const Material& material, const std::vector<Material>& candidates) {
+        return std::find(candidates.begin(), candidates.end(), material) != candidates.end();
+    }
+};
+
+TEST_F(CakeDressingTest, EachCakeWearsOneDrawOfEachListAndEveryCandidateComesUp) {
+    const auto art = std::make_shared<const CakeCompleteArt>();
+    std::set<Material> glazes;
+    std::set<Material> boxes;
+    std::set<Material> ribbons;
+    const CakeMaterialRandomizer* dress = nullptr;
+    for (int i = 0; i < 60; ++i) {
+        engine::GameObject& cake = art->Create(engine);
+        runner.StepFrame();
+        dress = cake.GetComponent<CakeMaterialRandomizer>();
+        const Material& glaze = dress->cakeTopMeshRenderer->material();
+        EXPECT_EQ(dress->cakeBottomMeshRenderer->material(), glaze);
+        EXPECT_EQ(dress->cakeMeshRenderer->material(), glaze);
+        EXPECT_TRUE(OneOf(glaze, dress->cakeMaterials));
+        const Material& box = dress->boxMeshRenderer->material();
+        EXPECT_TRUE(OneOf(box, dress->boxMainMaterials));
+        const Material& ribbon = dress->bowMeshRenderer->material();
+        EXPECT_TRUE(OneOf(ribbon, dress->boxSecondaryMaterials));
+        for (const engine::Ref<engine::MeshRenderer>& line : dress->boxLinesMeshRenderer) {
+            EXPECT_EQ(line->material(), ribbon) << "the box's lines and its bow share one draw";
+        }
+        glazes.insert(glaze);
+        boxes.insert(box);
+        ribbons.insert(ribbon);
+    }
+    EXPECT_EQ(glazes.size(), dress->cakeMaterials.size());
+    EXPECT_EQ(boxes.size(), dress->boxMainMaterials.size());
+    EXPECT_EQ(ribbons.size(), dress->boxSecondaryMaterials.size());
+}
 
 }  // namespace
 }  // namespace board_testing
