@@ -199,7 +199,12 @@ void Engine::Activate(GameObject& object) {
             EnableComponent(*component);
         }
     }
-    for (ObjectId childId : ChildIds(object)) {
+    // The last component's callbacks may have destroyed the object too.
+    const GameObject* activated = FindObject(objectId);
+    if (activated == nullptr) {
+        return;
+    }
+    for (ObjectId childId : ChildIds(*activated)) {
         GameObject* self = FindObject(objectId);
         GameObject* child = FindObject(childId);
         if (self == nullptr || !self->activeInHierarchy()) {
@@ -212,6 +217,7 @@ void Engine::Activate(GameObject& object) {
 }
 
 void Engine::Deactivate(GameObject& object) {
+    const ObjectId objectId = object.id();
     const std::vector<ObjectId> subtree = SubtreeIds(object);
     routines_.StopOnObjects(ObjectIdSet(subtree.begin(), subtree.end()));
     for (ObjectId memberId : subtree) {
@@ -220,6 +226,11 @@ void Engine::Deactivate(GameObject& object) {
             continue;
         }
         for (ObjectId componentId : ComponentIds(*member)) {
+            // An OnDisable that switched the object back on has had it activated again: leave it so.
+            const GameObject* self = FindObject(objectId);
+            if (self == nullptr || self->activeInHierarchy()) {
+                return;
+            }
             if (auto* component = static_cast<Component*>(objects_.Find(componentId))) {
                 DisableComponent(*component);
             }

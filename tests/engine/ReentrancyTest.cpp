@@ -10,10 +10,12 @@ namespace {
 class Hook : public Component {
   public:
     std::function<void(Hook&)> onAwake;
+    std::function<void(Hook&)> onEnable;
     std::function<void(Hook&)> onDisable;
     std::function<void(Hook&)> onDestroy;
     int disabled = 0;
     int destroyed = 0;
+    int updates = 0;
 
   private:
     void Awake() override {
@@ -21,6 +23,12 @@ class Hook : public Component {
             onAwake(*this);
         }
     }
+    void OnEnable() override {
+        if (onEnable) {
+            onEnable(*this);
+        }
+    }
+    void Update() override { ++updates; }
     void OnDisable() override {
         ++disabled;
         if (onDisable) {
@@ -47,6 +55,38 @@ TEST_F(ReentrancyTest, AwakeThatDestroysASiblingDuringActivation) {
     object.SetActive(true);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(object.components().size(), 1u);
+}
+
+TEST_F(ReentrancyTest, OnEnableThatDestroysTheHierarchyBeingActivatedEndsTheActivation) {
+    GameObject& parent = Create("parent");
+    GameObject& child = Create("child", &parent);
+    GameObject& grandchild = Create("grandchild", &child);
+    parent.SetActive(false);
+    child.AddComponent<Hook>().onEnable = [&](Hook& self) { self.engine().DestroyImmediate(parent); };
+    auto& grandchildHook = grandchild.AddComponent<Hook>();
+    int grandchildAwoken = 0;
+    grandchildHook.onAwake = [&](Hook&) { ++grandchildAwoken; };
+    parent.SetActive(true);
+    EXPECT_EQ(grandchildAwoken, 0);
+    EXPECT_EQ(engine.objects().liveCount(), 0u);
+}
+
+TEST_F(ReentrancyTest, OnDisableThatSwitchesItsObjectBackOnLeavesEveryComponentRunning) {
+    GameObject& parent = Create("parent");
+    auto& first = parent.AddComponent<Hook>();
+    auto& second = parent.AddComponent<Hook>();
+    auto& inChild = Create("child", &parent).AddComponent<Hook>();
+    runner.StepFrame();
+    first.onDisable = [&](Hook&) {
+        first.onDisable = nullptr;
+        parent.SetActive(true);
+    };
+    parent.SetActive(false);
+    EXPECT_TRUE(parent.activeSelf());
+    runner.StepFrame();
+    EXPECT_EQ(first.updates, 2);
+    EXPECT_EQ(second.updates, 2);
+    EXPECT_EQ(inChild.updates, 2);
 }
 
 TEST_F(ReentrancyTest, OnDestroyThatDestroysItsOwnParentAtOnceTearsEachDownOnce) {
