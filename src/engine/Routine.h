@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -51,10 +50,11 @@ class [[nodiscard]] Routine {
         ObjectId bodyOwner;
 
         promise_type() = default;
-        // g++ 12 may deduce Self as a reference for a member defined inside its class, hence remove_cvref.
+        // Asked through pointers, which also answers for a coroutine lambda, whose closure is incomplete
+        // here. g++ 12 may deduce Self as a reference for a member defined inside its class.
         template <class Self, class... Parameters>
-        requires std::derived_from<std::remove_cvref_t<Self>, Object>
-        explicit promise_type(Self& self, Parameters&&...) : bodyOwner(self.id()) {}
+        requires std::is_convertible_v < std::remove_cvref_t<Self>
+        *, const Object* > explicit promise_type(Self& self, Parameters&&...) : bodyOwner(self.id()) {}
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -208,5 +208,20 @@ TEST_F(RoutineTest, ARoutineWhoseBodyBelongsToAnotherComponentEndsWhenThatOneIsD
     EXPECT_EQ(engine.routines().activeCount(), 0u);
 }
 
+TEST_F(RoutineTest, ARoutineWrittenAsALambdaWithoutCapturesRunsOnTheComponentItIsGiven) {
+    auto& worker = Create().AddComponent<Worker>();
+    const auto countFrames = [](Worker& self) -> Routine {
+        for (;;) {
+            ++self.steps;
+            co_await NextFrame{};
+        }
+    };
+    worker.StartCoroutine(countFrames(worker));
+    runner.StepFrames(2);
+    EXPECT_EQ(worker.steps, 3);
+    engine.DestroyImmediate(worker.gameObject());
+    EXPECT_EQ(engine.routines().activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::testing
