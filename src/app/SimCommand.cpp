@@ -76,7 +76,15 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
         ->type_name("N");
     sim->add_option("--settle", options.settle, "Seconds to play on after the script (default 6)")
         ->type_name("S")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& seconds) {
+                const std::optional<double> value = SimScript::ReadSeconds(seconds);
+                return value && SimScript::IsWaitTime(*value)
+                           ? std::string()
+                           : "'" + seconds + "' is not a time to play on: seconds from 0 to " +
+                                 std::to_string(static_cast<int>(SimScript::MAX_WAIT_SECONDS));
+            },
+            ""));
     sim->add_option_function<std::string>(
            "--settings", [&options](const std::string& file) { options.settingsFile = file; },
            "The main scene's settings (level list, waits, coin flight) from this file instead of the game's")

@@ -54,16 +54,15 @@ class LineReader {
 
     double Seconds(std::size_t index) const {
         const std::string& word = words_[index];
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        const std::optional<double> value = SimScript::ReadSeconds(word);
+        if (!value) {
             Fail("seconds must be a number, not '" + word + "'");
         }
-        if (value < 0.0 || value > SimScript::MAX_WAIT_SECONDS) {
+        if (!SimScript::IsWaitTime(*value)) {
             Fail("seconds must be from 0 to " +
                  std::to_string(static_cast<int>(SimScript::MAX_WAIT_SECONDS)) + ", not " + word);
         }
-        return value;
+        return *value;
     }
 
     const std::vector<std::string>& words() const { return words_; }
@@ -125,6 +124,15 @@ ScriptStep ReadStep(const LineReader& line) {
 }
 
 }  // namespace
+
+std::optional<double> SimScript::ReadSeconds(std::string_view word) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 std::vector<ScriptStep> SimScript::Parse(std::istream& in, const std::string& name) {
     std::vector<ScriptStep> steps;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torte {
@@ -40,6 +42,12 @@ class SimScript final {
     static constexpr double MAX_WAIT_SECONDS = 86400.0;
 
     SimScript() = delete;
+
+    // A number of seconds as written in a script or on the command line: finite, in the plain decimal or
+    // exponent form; none for anything else.
+    static std::optional<double> ReadSeconds(std::string_view word);
+    // From 0 to MAX_WAIT_SECONDS.
+    static bool IsWaitTime(double seconds) { return seconds >= 0.0 && seconds <= MAX_WAIT_SECONDS; }
 
     // `name` names the script in messages. Throws ScriptError at the first bad line.
     static std::vector<ScriptStep> Parse(std::istream& in, const std::string& name);
