@@ -18,7 +18,8 @@ class UiImage;
 // The colours of the game's screens: warm cream panels, cocoa text, raspberry for what the player acts on.
 struct ScreenPalette {
     static constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.92f, 1.0f};
-    static constexpr glm::vec4 PANEL{1.0f, 0.96f, 0.90f, 0.96f};
+    // Opaque: the title and buttons of the screen behind a pop-up would show through its panel.
+    static constexpr glm::vec4 PANEL{1.0f, 0.96f, 0.90f, 1.0f};
     static constexpr glm::vec4 COCOA{0.36f, 0.22f, 0.18f, 1.0f};
     static constexpr glm::vec4 COCOA_SOFT{0.55f, 0.40f, 0.34f, 1.0f};
     static constexpr glm::vec4 RASPBERRY{0.90f, 0.33f, 0.47f, 1.0f};
