@@ -29,8 +29,6 @@ constexpr const char* FIRST_LEVEL_NAME = "Level_01";
 constexpr double GAMEPLAY_SETTLE = 3.5;
 // A result screen or a pop-up plays its way in.
 constexpr double SCREEN_SETTLE = 1.0;
-// Layers fly to their plate and land.
-constexpr double MOVE_SETTLE = 1.0;
 
 // A finger's target on the board: a layer by its stack order, or with order 0 the plate itself.
 struct Spot {
@@ -63,6 +61,18 @@ const engine::Collider* ColliderOf(const Level& level, const Spot& spot) {
     }
     const StackLayer* layer = GameLookup::LayerOf(*plate, spot.order);
     return layer != nullptr ? layer->layerCollider.get() : nullptr;
+}
+
+// No layer of the level is flying, bouncing onto its plate or closing up: a tap may lift any of them.
+bool BoardAtRest(const Level& level) {
+    for (const engine::Ref<StackLayer>& reference : level.stackLayers) {
+        const StackLayer* layer = reference.get();
+        const StackPosition* plate = layer != nullptr ? layer->GetStackPosition() : nullptr;
+        if (layer != nullptr && (layer->isMoving || (plate != nullptr && plate->IsArriving(*layer)))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The customer has arrived and the lobby's preview shows the level's orders.
@@ -145,7 +155,7 @@ void PlayFirstLevel(Player& player, const std::array<Move, N>& moves) {
     for (const Move& move : moves) {
         player.Tap(*level, move.lift);
         player.Tap(*level, move.drop);
-        player.Play(MOVE_SETTLE);
+        player.WaitUntil([level] { return BoardAtRest(*level); }, "The layers' landing");
     }
 }
 
