@@ -134,8 +134,9 @@ void StackPosition::TryMerge() {
     const LayerRun run = FindFirstThreeConsecutiveNumbers(stackLayers);
     // Every landing tests the stack, so the layers of a group, or a layer dropped on top while a merge runs,
     // find the run that is already merging. Merging it again would, after the first merge has closed up,
-    // remove and lower layers that were never part of the run.
-    if (!run.found || !mergeEnabled || !mergingLayers_.empty()) {
+    // remove and lower layers that were never part of the run. A finished cake keeps the layers it was
+    // counted with.
+    if (!run.found || !mergeEnabled || !mergingLayers_.empty() || !_isStackCompleteAvailable) {
         return;
     }
     const std::int32_t start = run.start;
@@ -177,6 +178,10 @@ engine::Routine StackPosition::MoveStackDown(std::int32_t moveLayerID, double de
     co_await engine::WaitForSeconds{delay};
     mergedAmount = 0;
     mergingLayers_.clear();
+    // A cake finished while the merge was under way kept its layers, so there is no gap to close.
+    if (!_isStackCompleteAvailable) {
+        co_return;
+    }
     for (std::int32_t i = std::max(moveLayerID - 1, 0); i < GetStackLayerAmount(); ++i) {
         StackLayer* above = LayerAt(i);
         if (above != nullptr && !IsArriving(*above)) {
@@ -328,6 +333,9 @@ StackLayer* StackPosition::LayerAt(std::int32_t index) const {
 }
 
 StackLayer* StackPosition::MergingLayerAt(std::int32_t index, std::size_t part) const {
+    if (!_isStackCompleteAvailable) {
+        return nullptr;
+    }
     StackLayer* layer = LayerAt(index);
     return layer != nullptr && part < mergingLayers_.size() && layer == mergingLayers_[part].get() ? layer
                                                                                                    : nullptr;

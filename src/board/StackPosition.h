@@ -169,7 +169,8 @@ class StackPosition final : public engine::Component {
     glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
     // The merge test run when a layer's landing swell ends.
     void TryMerge();
-    // The layer at the index when it is that part of the merge in progress (0 = bottom), else null.
+    // The layer at the index when it is that part of the merge in progress (0 = bottom), else null; always
+    // null once the plate has finished a cake.
     StackLayer* MergingLayerAt(std::int32_t index, std::size_t part) const;
     void RemoveMergedLayers(std::int32_t start);
     // Closes the gap the two removed layers of a merge left: once `delay` has passed, every layer from index
