@@ -84,7 +84,8 @@ void Level::CheckCompleteCakes() {
             }
         }
     }
-    if (lastMatched != nullptr && CountFinishedCakes(*lastMatched)) {
+    if (lastMatched != nullptr) {
+        CountFinishedCakes(*lastMatched);
         for (const engine::Ref<StackLayer>& layer : stackLayers) {
             if (StackLayer* live = layer.get()) {
                 live->AnyCakeCompleted();
@@ -97,15 +98,14 @@ void Level::CheckCompleteCakes() {
     winStackPositions.clear();
 }
 
-bool Level::CountFinishedCakes(const LevelTarget& lastMatched) {
+void Level::CountFinishedCakes(const LevelTarget& lastMatched) {
     for (const std::int32_t plateIndex : winStackPositions) {
         if (currentLevelType == LevelType::Ordered && matchingListsCount != lastMatched.targetID) {
-            return false;
+            return;
         }
         ++matchingListsCount;
         UseKeysOf(plateIndex);
     }
-    return true;
 }
 
 void Level::UseKeysOf(std::int32_t plateIndex) {

@@ -56,7 +56,8 @@ class Level final : public engine::Component {
     // target; each cake found is counted and its keys open the locks they fit, the bee layers count down once
     // for the check, and the check that reaches stackWinAmount wins the level: the game manager's win is
     // pending at once and carried out GameManager::WIN_DELAY later on unscaled time. In an Ordered level the
-    // counting stops at a cake that is not the next one due.
+    // counting stops at a cake that is not the next one due; the cakes counted before it still count down
+    // the bees and can win.
     void CheckCompleteCakes();
 
     // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
@@ -64,8 +65,9 @@ class Level final : public engine::Component {
     void Validate();
 
   private:
-    // Counts this check's cakes and uses their keys; false when an Ordered level stopped the counting.
-    bool CountFinishedCakes(const LevelTarget& lastMatched);
+    // Counts this check's cakes and uses their keys. In an Ordered level every cake a check finds is the one
+    // due when it began, so the counting stops after the first; the ones after it are not counted.
+    void CountFinishedCakes(const LevelTarget& lastMatched);
     void UseKeysOf(std::int32_t plateIndex);
     void ReachGoal();
 };

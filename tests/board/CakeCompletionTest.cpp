@@ -83,6 +83,33 @@ TEST_F(CompletionTest, AnOrderedLevelFinishesACakeOnlyWhenItsTurnHasCome) {
     EXPECT_FALSE(PlateAt(0)._isStackCompleteAvailable);
 }
 
+// Two plates can hold the cake that is due in one check (a merge made one of them, and no check has seen it
+// yet): only the first counts, and the count it reaches still wins the level and counts the bees down.
+TEST_F(CompletionTest, AnOrderedCheckThatStopsAtASecondCakeOfTheSameTurnStillWinsWithTheFirst) {
+    json plates = Plates({{"Red", "Red"}, {"Red"}, {"Red", "Green"}, {"Blue"}});
+    plates[2]["stackLayers"][0]["stackLayerUpgrade"] = "Candies";
+    plates.push_back(PlateJson(4, json::array({{{"stackLayerColorType", "Yellow"},
+                                                {"stackLayerType", "Bees"},
+                                                {"beeNumber", 2},
+                                                {"showBeeNumber", true}}})));
+    Level& board =
+        LoadLevel({.targets = json::array({Target(0, {"Red"}, {"Candies"}), Target(1, {"Pink", "Blue"})}),
+                   .stackPositions = plates,
+                   .stackWinAmount = 1,
+                   .levelType = "Ordered"});
+    Move(1, 0);
+    runner.Advance(2.0);
+    ASSERT_EQ(LayerAt(0, 1).GetStackLayerUpgrade(), StackLayerUpgrade::Candies);
+    ASSERT_EQ(board.matchingListsCount, 0);
+
+    // Taking the green off leaves plate 2 a candy red too.
+    Move(2, 3);
+
+    EXPECT_EQ(board.matchingListsCount, 1);
+    EXPECT_EQ(gameManager->currentState, GameManager::GameState::Win);
+    EXPECT_EQ(LayerAt(4, 1).beeNumber, 1);
+}
+
 TEST_F(CompletionTest, TwoCakesOfOneCheckCountTwiceAndTheBeesOnce) {
     json plates = Plates({{"Red", "Red"}, {"Red"}, {"Blue"}, {"Green"}});
     plates.push_back(PlateJson(4, json::array({{{"stackLayerColorType", "Yellow"},
