@@ -37,6 +37,15 @@ struct WaitUntil {
     std::function<bool()> condition;
 };
 
+// Whether a routine's first parameter (for a member function, its object) is an engine object. Asked through
+// pointers, which also answers for a coroutine lambda, whose closure is still incomplete where this is asked;
+// g++ 12 may deduce a reference for a member defined inside its class.
+template <class Self>
+constexpr bool IsRoutineBodyOwner() {
+    using Pointer = std::add_pointer_t<std::remove_cvref_t<Self>>;
+    return std::is_convertible_v<Pointer, const Object*>;
+}
+
 // A coroutine the engine's routine scheduler runs. Write it as a member function returning Routine and start
 // it with Component::StartCoroutine; it can await only the wait types above, one at a time. A routine that is
 // a member of one component and started on another ends when either of them is destroyed.
@@ -50,11 +59,9 @@ class [[nodiscard]] Routine {
         ObjectId bodyOwner;
 
         promise_type() = default;
-        // Asked through pointers, which also answers for a coroutine lambda, whose closure is incomplete
-        // here. g++ 12 may deduce Self as a reference for a member defined inside its class.
         template <class Self, class... Parameters>
-        requires std::is_convertible_v < std::remove_cvref_t<Self>
-        *, const Object* > explicit promise_type(Self& self, Parameters&&...) : bodyOwner(self.id()) {}
+        requires(IsRoutineBodyOwner<Self>()) explicit promise_type(Self& self, Parameters&&...)
+            : bodyOwner(self.id()) {}
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
