@@ -121,13 +121,21 @@ void StackPosition::StartLanding(StackLayer& layer, const glm::vec3& restingPoin
 }
 
 void StackPosition::FinishLanding(StackLayer& layer) {
-    EraseFirst(arrivingLayers_, layer);
-    const glm::vec3 restingPoint = RestingPointOf(layer, layer.transform().position());
-    if (std::abs(layer.transform().position().y - restingPoint.y) > SETTLED_TOLERANCE) {
-        engine::Tweens::Move(layer.transform(), restingPoint, LATE_SETTLE_DURATION).SetTarget(*this);
-    }
     ChangeStackLayersStatus(true);
     layer.StartCoroutine("PlayPoofParticles", layer.PlayPoofParticles());
+    SettleIntoPlace(layer);
+}
+
+void StackPosition::SettleIntoPlace(StackLayer& layer) {
+    const glm::vec3 restingPoint = RestingPointOf(layer, layer.transform().position());
+    if (std::abs(layer.transform().position().y - restingPoint.y) <= SETTLED_TOLERANCE) {
+        EraseFirst(arrivingLayers_, layer);
+        return;
+    }
+    StackLayer* settling = &layer;
+    engine::Tweens::Move(layer.transform(), restingPoint, LATE_SETTLE_DURATION)
+        .SetTarget(*this)
+        .OnComplete([this, settling] { SettleIntoPlace(*settling); });
 }
 
 void StackPosition::TryMerge() {

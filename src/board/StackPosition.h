@@ -134,7 +134,7 @@ class StackPosition final : public engine::Component {
     void DisableWobblingSign();
     // One wave up the stack, run by this plate.
     void WaveStack();
-    // The layer is still flying to this plate or bouncing onto it.
+    // The layer is still flying to this plate, bouncing onto it or sliding down into its place.
     bool IsArriving(const StackLayer& layer) const;
 
     // Cake completion.
@@ -165,6 +165,9 @@ class StackPosition final : public engine::Component {
     void ApplyOverflowRule();
     void StartLanding(StackLayer& layer, const glm::vec3& restingPoint);
     void FinishLanding(StackLayer& layer);
+    // A layer whose place moved down while it bounced (the plate closed up under it) slides there; it counts
+    // as arriving until it rests in its place.
+    void SettleIntoPlace(StackLayer& layer);
     // Where the layer rests now: its plate's horizontal position at the height of its place in the stack.
     glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
     // The merge test run when a layer's landing swell ends.
@@ -184,7 +187,7 @@ class StackPosition final : public engine::Component {
 
     // The three layers of the merge in progress, bottom first, until its compaction; empty when none runs.
     std::vector<engine::Ref<StackLayer>> mergingLayers_;
-    // Layers flying to or bouncing onto this plate: a close-up leaves them alone, and they land where their
-    // place in the stack is by then.
+    // Layers flying to, bouncing onto or settling on this plate: a close-up leaves them alone, and they come
+    // to rest where their place in the stack is by then.
     std::vector<engine::Ref<StackLayer>> arrivingLayers_;
 };

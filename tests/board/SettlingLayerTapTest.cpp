@@ -39,6 +39,32 @@ class SettlingLayerTapTest : public MovesTest, public ::testing::WithParamInterf
         }
         throw std::runtime_error("the board never reached the moment the test waits for");
     }
+    // Sends the blue run's third layer with the red on it to plate 0, then the green so that it is bouncing
+    // when the run's merge closes up under it; returns the green halfway through its slide down into the gap.
+    StackLayer& SettleOverClosedGap() {
+        StackLayer& red = LayerAt(1, 2);
+        StackLayer& green = LayerAt(2, 1);
+        TapLayer(1, 1);
+        TapPlate(0);
+        Wait(1.1);
+        TapLayer(2, 1);
+        TapPlate(0);
+        StepUntil([&green] { return green.transform().localScale().x > 1.1f; });
+        bool closedUp = red.isMoving;
+        if (closedUp) {
+            throw std::runtime_error("the plate closed up before the green landed");
+        }
+        // Its landing swell ends as its bounce does.
+        StepUntil([&] {
+            closedUp = closedUp || red.isMoving;
+            return green.transform().localScale().x <= 1.0f + TOLERANCE;
+        });
+        if (!closedUp) {
+            throw std::runtime_error("the plate did not close up while the green bounced");
+        }
+        Wait(StackPosition::LATE_SETTLE_DURATION / 2.0);
+        return green;
+    }
 };
 
 // A layer still flying in, bouncing onto its plate or closing up after a merge is not lifted by a tap: the
@@ -93,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Motions, SettlingLayerTapTest,
                                                             board.TapPlate(0);
                                                             board.StepUntil([&red] { return red.isMoving; });
                                                             return red;
+                                                        }},
+                                           SettlingCase{"settling over a gap closed under it",
+                                                        [](SettlingLayerTapTest& board) -> StackLayer& {
+                                                            return board.SettleOverClosedGap();
                                                         }}),
                          engine::testing::ByCaseName());
 
