@@ -5,6 +5,7 @@
 
 #include "SceneTestKit.h"
 #include "engine/JsonSceneLoader.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -16,13 +17,9 @@ using Names = std::vector<std::string>;
 class SceneJsonLoaderTest : public SceneTest {
   protected:
     SceneJsonLoaderTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / "torte-scene-files" / test->test_suite_name() / test->name();
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "levels");
         scenes().SetDataSceneLoader(std::make_unique<JsonSceneLoader>(folder_ / "levels", ReadObjects));
     }
-    ~SceneJsonLoaderTest() override { fs::remove_all(folder_); }
 
     static SceneBuilder ReadObjects(const fs::path& file, const nlohmann::json& document) {
         const auto objects = document.find("objects");
@@ -38,13 +35,13 @@ class SceneJsonLoaderTest : public SceneTest {
     }
 
     fs::path Write(const fs::path& relative, const std::string& text) const {
-        const fs::path file = folder_ / relative;
+        const fs::path file = folder_.path() / relative;
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
 
-    fs::path folder_;
+    const TempFolder folder_;
 };
 
 TEST_F(SceneJsonLoaderTest, LoadsTheFileNamedLikeTheSceneOverSeveralFrames) {

@@ -11,6 +11,7 @@
 #include "WavTestFile.h"
 #include "engine/AudioClip.h"
 #include "engine/WavDecoder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -248,8 +249,7 @@ TEST(WavDecoderTest, EveryTruncationIsAnErrorAndCorruptHeadersNeverCrash) {
 }
 
 TEST(WavDecoderTest, LoadsFilesByPathAndNamesTheClipAfterTheFile) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "torte-wav-test";
-    std::filesystem::create_directories(folder);
+    const testing::TempFolder folder;
     const std::filesystem::path path = folder / "plate_drop.wav";
     const std::vector<std::uint8_t> bytes = Pcm16Mono().Bytes();
     std::ofstream(path, std::ios::binary)
@@ -265,7 +265,6 @@ TEST(WavDecoderTest, LoadsFilesByPathAndNamesTheClipAfterTheFile) {
 
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "RIFF";
     EXPECT_EQ(WavDecoder::LoadFile(path).error, path.string() + ": too short to be a WAV file (4 bytes)");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
