@@ -1,5 +1,4 @@
 #include <functional>
-#include <stdexcept>
 
 #include "MovesTestKit.h"
 #include "engine/CaseName.h"
@@ -19,19 +18,7 @@ struct FinishedRunCase {
     std::function<void(FinishedCakeMergeTest&)> finish;
 };
 
-class FinishedCakeMergeTest : public MovesTest, public ::testing::WithParamInterface<FinishedRunCase> {
-  public:
-    // Steps frames until the condition holds, for at most two seconds.
-    void StepUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 240; ++frame) {
-            if (condition()) {
-                return;
-            }
-            runner.StepFrame();
-        }
-        throw std::runtime_error("the board never reached the moment the test waits for");
-    }
-};
+class FinishedCakeMergeTest : public MovesTest, public ::testing::WithParamInterface<FinishedRunCase> {};
 
 // A finished cake is iced and boxed as it was counted: its layers do not merge, neither by a run its last
 // layer makes as it lands nor by a merge that was already under way when the cake was found.

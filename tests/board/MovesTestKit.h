@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,6 +131,16 @@ class MovesTest : public LevelLoadTest {
         engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, screenPoint);
         engine.touch().QueuePointerEvent(0, engine::PointerPhase::Up, screenPoint);
         runner.StepFrame();
+    }
+    // Steps frames until the condition holds, for at most two seconds.
+    void StepUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 240; ++frame) {
+            if (condition()) {
+                return;
+            }
+            runner.StepFrame();
+        }
+        throw std::runtime_error("the board never reached the moment the test waits for");
     }
 
     int StepsTaken() { return LoadedLevel(SCENE)->currentSteps; }
