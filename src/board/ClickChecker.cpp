@@ -236,6 +236,26 @@ void ClickChecker::PutBack() {
     }
 }
 
+void ClickChecker::PutBackFrom(const StackPosition& finishingPlate) {
+    StackLayer* lifted = LiftedLayer();
+    if (lifted == nullptr || lifted->GetStackPosition() != &finishingPlate) {
+        return;
+    }
+    std::vector<engine::Ref<StackLayer>> lowering = movingLayers;
+    if (lowering.empty()) {
+        lowering.emplace_back(*lifted);
+    }
+    // Each goes to its place in the cake, also when the lift has not finished rising.
+    for (const engine::Ref<StackLayer>& layer : lowering) {
+        if (StackLayer* live = layer.get()) {
+            const glm::vec3 position = live->transform().position();
+            Move(live->transform(), finishingPlate.RestingPointOf(*live, position) - position);
+        }
+    }
+    movingLayers.clear();
+    currentObject.Reset();
+}
+
 void ClickChecker::ForgetDestroyedLift() {
     if (!currentObject.id().IsNull() && currentObject.get() == nullptr) {
         currentObject.Reset();

@@ -58,6 +58,9 @@ class ClickChecker final : public Kestrel::Pattern::Singleton<ClickChecker> {
     // Orders movingLayers by stack order, bottom first.
     void SortMovingLayers();
     bool GetStackMovingStatus() const { return isMoving; }
+    // A plate that finishes a cake takes its layers into the cake: what was lifted from it goes back down
+    // and nothing is left in hand to drop on another plate.
+    void PutBackFrom(const StackPosition& finishingPlate);
     void SetTutorialStatus(bool status) { isTutorial = status; }
 
   private:

@@ -377,6 +377,10 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
     for (const engine::Ref<StackLayer>& layer : stackLayers) {
         layer->DisableCollider();
     }
+    // A cake found by a deferred check may have been lifted from in the meantime.
+    if (ClickChecker* checker = ClickChecker::instance()) {
+        checker->PutBackFrom(*this);
+    }
     StartCoroutine(AnimateIcingRoutine(order));
     if (screens != nullptr) {
         StartCoroutine(screens->UpdateCompletedCakeUI(levelTarget.targetID));

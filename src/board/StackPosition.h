@@ -136,6 +136,9 @@ class StackPosition final : public engine::Component {
     void WaveStack();
     // The layer is still flying to this plate, bouncing onto it or sliding down into its place.
     bool IsArriving(const StackLayer& layer) const;
+    // Where the layer rests now: the plate's horizontal position at the height of its place in the stack;
+    // the fallback when it is not on the plate.
+    glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
 
     // Cake completion.
 
@@ -168,8 +171,6 @@ class StackPosition final : public engine::Component {
     // A layer whose place moved down while it bounced (the plate closed up under it) slides there; it counts
     // as arriving until it rests in its place.
     void SettleIntoPlace(StackLayer& layer);
-    // Where the layer rests now: its plate's horizontal position at the height of its place in the stack.
-    glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
     // The merge test run when a layer's landing swell ends.
     void TryMerge();
     // The layer at the index when it is that part of the merge in progress (0 = bottom), else null; always
