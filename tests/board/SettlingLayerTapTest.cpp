@@ -29,16 +29,6 @@ struct SettlingCase {
 class SettlingLayerTapTest : public MovesTest, public ::testing::WithParamInterface<SettlingCase> {
   public:
     void Wait(double seconds) { runner.Advance(seconds); }
-    // Steps frames until the condition holds, for at most two seconds.
-    void StepUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 240; ++frame) {
-            if (condition()) {
-                return;
-            }
-            runner.StepFrame();
-        }
-        throw std::runtime_error("the board never reached the moment the test waits for");
-    }
     // Sends the blue run's third layer with the red on it to plate 0, then the green so that it is bouncing
     // when the run's merge closes up under it; returns the green halfway through its slide down into the gap.
     StackLayer& SettleOverClosedGap() {
