@@ -12,7 +12,11 @@
 #   SNAPSHOTS    (optional) how many snapshot lines it must print
 #   INPUT        (optional) a file to give it as standard input
 #   REPEAT       (optional) when set, runs it a second time and requires the very same output
+#   PROFILE      (optional) a player's folder emptied before the run, so that every run starts as a new player
 string(REPLACE "|" ";" args "${SIM_ARGS}")
+if(DEFINED PROFILE)
+    file(REMOVE_RECURSE "${PROFILE}")
+endif()
 set(input)
 if(DEFINED INPUT)
     set(input INPUT_FILE ${INPUT})
