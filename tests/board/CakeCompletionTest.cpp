@@ -12,6 +12,14 @@ using namespace level_json;
 
 const json RED_OVER_BLUE = json::array({Target(0, {"Red", "Blue"})});
 
+// Plate `index` with one layer under two bees; every check that finishes a cake counts them down by one.
+json BeePlate(int index) {
+    return PlateJson(index, json::array({{{"stackLayerColorType", "Yellow"},
+                                          {"stackLayerType", "Bees"},
+                                          {"beeNumber", 2},
+                                          {"showBeeNumber", true}}}));
+}
+
 struct PlateCase {
     std::string name;
     std::vector<std::vector<std::string>> plates;
@@ -88,10 +96,7 @@ TEST_F(CompletionTest, AnOrderedLevelFinishesACakeOnlyWhenItsTurnHasCome) {
 TEST_F(CompletionTest, AnOrderedCheckThatStopsAtASecondCakeOfTheSameTurnStillWinsWithTheFirst) {
     json plates = Plates({{"Red", "Red"}, {"Red"}, {"Red", "Green"}, {"Blue"}});
     plates[2]["stackLayers"][0]["stackLayerUpgrade"] = "Candies";
-    plates.push_back(PlateJson(4, json::array({{{"stackLayerColorType", "Yellow"},
-                                                {"stackLayerType", "Bees"},
-                                                {"beeNumber", 2},
-                                                {"showBeeNumber", true}}})));
+    plates.push_back(BeePlate(4));
     Level& board =
         LoadLevel({.targets = json::array({Target(0, {"Red"}, {"Candies"}), Target(1, {"Pink", "Blue"})}),
                    .stackPositions = plates,
@@ -112,10 +117,7 @@ TEST_F(CompletionTest, AnOrderedCheckThatStopsAtASecondCakeOfTheSameTurnStillWin
 
 TEST_F(CompletionTest, TwoCakesOfOneCheckCountTwiceAndTheBeesOnce) {
     json plates = Plates({{"Red", "Red"}, {"Red"}, {"Blue"}, {"Green"}});
-    plates.push_back(PlateJson(4, json::array({{{"stackLayerColorType", "Yellow"},
-                                                {"stackLayerType", "Bees"},
-                                                {"beeNumber", 2},
-                                                {"showBeeNumber", true}}})));
+    plates.push_back(BeePlate(4));
     Level& board =
         LoadLevel({.targets = json::array({Target(0, {"Red"}, {"Candies"}), Target(1, {"Green", "Blue"})}),
                    .stackPositions = plates});
