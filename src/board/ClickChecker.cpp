@@ -31,6 +31,13 @@ bool IsSettling(const StackLayer& layer) {
     return layer.isMoving || (plate != nullptr && plate->IsArriving(layer));
 }
 
+// Where the layer rests on its plate, whatever point a lift or a put-back still under way has brought it to;
+// the fallback for a layer on no plate.
+glm::vec3 RestingPlace(const StackLayer& layer, const glm::vec3& fallback) {
+    const StackPosition* plate = layer.GetStackPosition();
+    return plate != nullptr ? plate->RestingPointOf(layer, fallback) : fallback;
+}
+
 }  // namespace
 
 void ClickChecker::HandleFingerTap(const engine::Finger&) {
@@ -172,7 +179,7 @@ bool ClickChecker::Lift(StackLayer& layer) {
             return false;
         }
         currentObject = &layer.gameObject();
-        Move(layer.transform(), offsetVector);
+        Raise(layer);
         return true;
     }
     if (carriesLayers) {
@@ -198,7 +205,7 @@ bool ClickChecker::Lift(StackLayer& layer) {
     }
     currentObject = &layer.gameObject();
     for (const engine::Ref<StackLayer>& moving : movingLayers) {
-        Move(moving->transform(), offsetVector);
+        Raise(*moving);
     }
     return true;
 }
@@ -225,13 +232,15 @@ void ClickChecker::PutBack() {
     if (!movingLayers.empty()) {
         for (const engine::Ref<StackLayer>& moving : movingLayers) {
             if (StackLayer* live = moving.get()) {
-                Move(live->transform(), -offsetVector);
+                Lower(*live);
             }
         }
         movingLayers.clear();
         currentObject.Reset();
-    } else if (engine::GameObject* lifted = currentObject.get()) {
-        Move(lifted->transform(), -offsetVector);
+    } else {
+        if (StackLayer* lifted = LiftedLayer()) {
+            Lower(*lifted);
+        }
         currentObject.Reset();
     }
 }
@@ -245,11 +254,9 @@ void ClickChecker::PutBackFrom(const StackPosition& finishingPlate) {
     if (lowering.empty()) {
         lowering.emplace_back(*lifted);
     }
-    // Each goes to its place in the cake, also when the lift has not finished rising.
     for (const engine::Ref<StackLayer>& layer : lowering) {
         if (StackLayer* live = layer.get()) {
-            const glm::vec3 position = live->transform().position();
-            Move(live->transform(), finishingPlate.RestingPointOf(*live, position) - position);
+            Lower(*live);
         }
     }
     movingLayers.clear();
@@ -278,6 +285,16 @@ StackLayer* ClickChecker::LiftedLayer() const {
     return lifted != nullptr ? lifted->GetComponent<StackLayer>() : nullptr;
 }
 
+void ClickChecker::Raise(StackLayer& layer) {
+    const glm::vec3 position = layer.transform().position();
+    Move(layer.transform(), RestingPlace(layer, position) + offsetVector - position);
+}
+
+void ClickChecker::Lower(StackLayer& layer) {
+    const glm::vec3 position = layer.transform().position();
+    Move(layer.transform(), RestingPlace(layer, position - offsetVector) - position);
+}
+
 void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plateOf) {
     isMoving = true;
     const std::vector<engine::Ref<StackLayer>> moving = movingLayers;
@@ -288,7 +305,7 @@ void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plate
         }
         StackPosition* target = plateOf();
         if (target == nullptr) {
-            Move(live->transform(), -offsetVector);
+            Lower(*live);
             continue;
         }
         live->RemoveParentStack();

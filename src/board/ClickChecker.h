@@ -85,6 +85,10 @@ class ClickChecker final : public Kestrel::Pattern::Singleton<ClickChecker> {
     // A pop sound and a light haptic, after a lift and after a drop through a layer.
     void PlayFeedback();
     StackLayer* LiftedLayer() const;
+    // Lifts the layer to one lift above its resting place, or lowers it into that place: a tap that comes
+    // while the last lift or put-back is still moving ends at the same height as one that waits for it.
+    void Raise(StackLayer& layer);
+    void Lower(StackLayer& layer);
     // Moves movingLayers, bottom first, each onto the plate `plateOf` gives for it, and counts one step.
     void MoveMovingLayers(const std::function<StackPosition*()>& plateOf);
     // Through the game manager's level manager.

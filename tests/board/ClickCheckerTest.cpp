@@ -89,6 +89,46 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     engine::testing::ByCaseName());
 
+struct QuickTapsCase {
+    const char* name;
+    // The stack order tapped on plate 0 each time: it lifts that layer and the ones it carries.
+    int order;
+    // Seconds between one tap and the next, each shorter than a lift takes.
+    std::vector<double> gaps;
+    bool endsLifted;
+};
+
+class QuickTapsTest : public ClickCheckerTest, public ::testing::WithParamInterface<QuickTapsCase> {};
+
+// A tap that comes while the last lift or put-back is still moving must end where a patient one would: a
+// put-back in the layer's place, not one lift below wherever it had got to, which sank it into the layer
+// under it.
+TEST_P(QuickTapsTest, EndAtTheHeightsOfTapsThatWaitForEachOther) {
+    const QuickTapsCase& c = GetParam();
+    TapLayer(0, c.order);
+    for (const double gap : c.gaps) {
+        runner.Advance(gap);
+        TapLayer(0, c.order);
+    }
+    SettleLift();
+    for (int order = c.order; order <= 3; ++order) {
+        EXPECT_NEAR(Height(0, order), RestingHeight(order) + (c.endsLifted ? LIFT : 0.0f), TOLERANCE)
+            << "layer " << order;
+        EXPECT_NEAR(LayerAt(0, order).transform().localScale().x, 1.0f, TOLERANCE) << "layer " << order;
+    }
+    EXPECT_EQ(clickChecker->currentObject.get() != nullptr, c.endsLifted);
+    EXPECT_EQ(ColorsOn(0), (Colors{"Blue", "Red", "Green"}));
+    EXPECT_EQ(StepsTaken(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, QuickTapsTest,
+                         ::testing::Values(QuickTapsCase{"put back while rising", 3, {0.04}, false},
+                                           QuickTapsCase{
+                                               "lifted again while going down", 3, {0.2, 0.04}, true},
+                                           QuickTapsCase{"three quick taps", 3, {0.03, 0.03}, true},
+                                           QuickTapsCase{"a group put back while rising", 2, {0.04}, false}),
+                         engine::testing::ByCaseName());
+
 TEST_F(ClickCheckerTest, ADropThroughEvenTheBottomLayerOfAnotherPlateLandsOnTopAsOneStepWithPopAndHaptic) {
     TapLayer(1, 1);
     EXPECT_EQ(HapticCount(), 1u);
