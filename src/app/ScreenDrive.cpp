@@ -1,5 +1,6 @@
 #include "app/ScreenDrive.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -65,14 +66,8 @@ const engine::Collider* ColliderOf(const Level& level, const Spot& spot) {
 
 // No layer of the level is flying, bouncing onto its plate or closing up: a tap may lift any of them.
 bool BoardAtRest(const Level& level) {
-    for (const engine::Ref<StackLayer>& reference : level.stackLayers) {
-        const StackLayer* layer = reference.get();
-        const StackPosition* plate = layer != nullptr ? layer->GetStackPosition() : nullptr;
-        if (layer != nullptr && (layer->isMoving || (plate != nullptr && plate->IsArriving(*layer)))) {
-            return false;
-        }
-    }
-    return true;
+    return std::none_of(level.stackLayers.begin(), level.stackLayers.end(),
+                        [](const engine::Ref<StackLayer>& layer) { return layer && layer->IsSettling(); });
 }
 
 // The customer has arrived and the lobby's preview shows the level's orders.

@@ -24,13 +24,6 @@ bool IsLockedKind(const StackLayer& layer) {
     return layer.IsLocked() || layer.IsDoubleLocked();
 }
 
-// Still flying in or bouncing onto its plate, or closing up after a merge: that motion carries the layer on
-// to its resting place, so a lift now would leave it resting while it counts as lifted.
-bool IsSettling(const StackLayer& layer) {
-    const StackPosition* plate = layer.GetStackPosition();
-    return layer.isMoving || (plate != nullptr && plate->IsArriving(layer));
-}
-
 // Where the layer rests on its plate, whatever point a lift or a put-back still under way has brought it to;
 // the fallback for a layer on no plate.
 glm::vec3 RestingPlace(const StackLayer& layer, const glm::vec3& fallback) {
@@ -175,7 +168,7 @@ bool ClickChecker::Lift(StackLayer& layer) {
     const bool locked = IsLockedKind(layer);
     const bool carriesLayers = plate != nullptr && order < plate->GetStackLayerAmount();
     if (plate == nullptr || plate->GetStackLayerAmount() == 0 || (!carriesLayers && !locked)) {
-        if (IsSettling(layer)) {
+        if (layer.IsSettling()) {
             return false;
         }
         currentObject = &layer.gameObject();
@@ -199,7 +192,7 @@ bool ClickChecker::Lift(StackLayer& layer) {
     }
     SortMovingLayers();
     if (std::any_of(movingLayers.begin(), movingLayers.end(),
-                    [](const engine::Ref<StackLayer>& moving) { return IsSettling(*moving); })) {
+                    [](const engine::Ref<StackLayer>& moving) { return moving->IsSettling(); })) {
         movingLayers.clear();
         return false;
     }

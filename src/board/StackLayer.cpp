@@ -90,6 +90,11 @@ StackPosition* StackLayer::GetStackPosition() const {
     return currentStackPosition.get();
 }
 
+bool StackLayer::IsSettling() const {
+    const StackPosition* plate = GetStackPosition();
+    return isMoving || (plate != nullptr && plate->IsArriving(*this));
+}
+
 void StackLayer::MoveDown() {
     if (isMoving) {
         return;

@@ -134,6 +134,9 @@ class StackLayer final : public engine::Component {
     void SetStackPosition(StackPosition* newStackPosition);
     // Null when the layer stands on no plate, or its plate is gone.
     StackPosition* GetStackPosition() const;
+    // Still flying in or bouncing onto its plate, or closing up after a merge: that motion carries the layer
+    // on to its resting place, so it cannot be lifted until it is over.
+    bool IsSettling() const;
     StackLayerType GetStackType() const { return stackLayerType; }
     bool IsLocked() const { return stackLayerType == StackLayerType::Locked; }
     bool IsDoubleLocked() const { return stackLayerType == StackLayerType::DoubleLocked; }
