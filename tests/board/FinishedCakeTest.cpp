@@ -143,6 +143,7 @@ TEST_F(CakeDressingTest, EachCakeWearsOneDrawOfEachListAndEveryCandidateComesUp)
         engine::GameObject& cake = art->Create(engine);
         runner.StepFrame();
         dress = cake.GetComponent<CakeMaterialRandomizer>();
+        ASSERT_NE(dress, nullptr);
         const Material& glaze = dress->cakeTopMeshRenderer->material();
         EXPECT_EQ(dress->cakeBottomMeshRenderer->material(), glaze);
         EXPECT_EQ(dress->cakeMeshRenderer->material(), glaze);
