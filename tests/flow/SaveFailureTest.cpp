@@ -2,7 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -64,7 +69,9 @@ class SaveFailureTest : public SettingsTest, public ::testing::WithParamInterfac
     bool PlayUntil(const std::function<bool()>& condition, double timeout) {
         return StepUntil(
             [&] {
-                const std::string shown = Notice().shownMessage();
+                // No notice between the main scenes, while the first scene loads the next one.
+                const SaveFailureNotice* notice = engine.FindObjectOfType<SaveFailureNotice>();
+                const std::string shown = notice != nullptr ? notice->shownMessage() : std::string();
                 if (!shown.empty() && noticeShown_.empty()) {
                     ++noticesShown;
                     lastNotice = shown;
@@ -87,8 +94,6 @@ class SaveFailureTest : public SettingsTest, public ::testing::WithParamInterfac
         ASSERT_TRUE(PlayUntil([&] { return GameManager::instance() != won && LobbyIsUp(); }, BOOT_TIMEOUT))
             << "the next level's lobby never came up";
     }
-
-    SaveFailureNotice& Notice() { return *engine.FindObjectOfType<SaveFailureNotice>(); }
 
     std::string OnDisk(const char* name) const {
         std::ifstream in(disk_->path() / name, std::ios::binary);
