@@ -53,7 +53,8 @@ PlayerDataFolder PlayerDataFolder::At(const std::filesystem::path& folder) {
             throw FolderInUse("Another game is using the player's data in " + absolute.string() +
                               "; close it first, or give another folder with --profile DIR");
         }
-        throw fail("cannot lock it: " + std::error_code(cause, std::system_category()).message());
+        // A file system that cannot lock at all must not keep the player out of their own game.
+        return PlayerDataFolder(absolute, false);
     }
     return PlayerDataFolder(absolute, false, lock);
 }
