@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
         ->required();
     commandLine.add_option("--trials", options.trials, "Runs to kill (default 100)")
         ->check(CLI::PositiveNumber);
-    commandLine.add_option("--rounds", options.rounds, "Rounds of play in one run (default 3)")
+    commandLine.add_option("--rounds", options.rounds, "Rounds of play in one run (default 1)")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--jobs", options.jobs, "Players' folders tried side by side (default 1)")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", options.seed, "Seed of the kill moments (default 1)");
     CLI11_PARSE(commandLine, argc, argv);
