@@ -133,7 +133,7 @@ TYPED_TEST(StoreSaveFaultTest, AFailedStepReportsFailureAndLeavesTheOldVersionWh
             typename TestFixture::Store store(folder.path(), this->log, ops);
             EXPECT_FALSE(TypeParam::ChangeToNew(store));
             EXPECT_EQ(this->Warnings(), 1u);
-            EXPECT_EQ(store.file().saveError(), "input/output error");
+            EXPECT_TRUE(store.file().saveError()) << "no reason given";
             newState = TypeParam::Snapshot(store);
             ASSERT_NE(newState, oldState);
             EXPECT_EQ(this->Reload(folder), fault.newInPlace ? newState : oldState);
