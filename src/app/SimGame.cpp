@@ -17,11 +17,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 SimGame::SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
-                 const std::filesystem::path& dataFolder, const std::filesystem::path& profile,
+                 const std::filesystem::path& dataFolder, const engine::PlayerDataFolder& profile,
                  std::optional<int> levelNumber, engine::LogSink& log)
     : log_(log) {
     engine_.log().AddSink(log_);
-    engine::HeadlessPlatform::Install(engine_, profile);
+    engine::HeadlessPlatform::Install(engine_, engine::PlayerDataFolder::Borrow(profile));
     if (levelNumber) {
         engine_.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, *levelNumber);
         engine_.preferences().Save();

@@ -7,6 +7,7 @@
 #include "engine/DataSceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PlayerDataFolder.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/MainSettings.h"
 #include "tools/ScreenTapper.h"
@@ -16,14 +17,15 @@ namespace torte {
 struct SimOptions;
 
 // One boot of the game in a `torte sim` run: an engine on the headless platform with the player's data in
-// `profile`, its frames stepped in simulated time and a finger to tap it with. Going away quits the game the
-// way a player closing it does: the managers hear of the quit, then the scenes and the stores close.
+// `profile` (opened and locked by the run, which outlives every boot), its frames stepped in simulated time
+// and a finger to tap it with. Going away quits the game the way a player closing it does: the managers hear
+// of the quit, then the scenes and the stores close.
 class SimGame {
   public:
     // Boots the game from the first scene, after storing `levelNumber` as the player's level when there is
     // one; the first frame has not run yet. `log` hears every line of the engine's log until the game quits.
     SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
-            const std::filesystem::path& dataFolder, const std::filesystem::path& profile,
+            const std::filesystem::path& dataFolder, const engine::PlayerDataFolder& profile,
             std::optional<int> levelNumber, engine::LogSink& log);
     ~SimGame();
     SimGame(const SimGame&) = delete;

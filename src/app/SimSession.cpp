@@ -47,7 +47,7 @@ SimSession::SimSession(const SimOptions& options, MainSettings settings,
 }
 
 void SimSession::Boot(std::optional<int> levelNumber) {
-    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_.path(), levelNumber, log_);
+    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, levelNumber, log_);
 }
 
 void SimSession::Restart() {

@@ -17,6 +17,7 @@
 #include "flow/LevelManager.h"
 #include "flow/LevelTextView.h"
 #include "flow/LobbyController.h"
+#include "flow/SaveFailureNotice.h"
 #include "flow/SoundManager.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
@@ -68,6 +69,13 @@ ordered_json ScreensActive(const UserInterfaceManager* screens) {
         }
     }
     return names;
+}
+
+// The save-failure notice's message while it is on screen.
+ordered_json SaveNotice(engine::Engine& engine) {
+    const SaveFailureNotice* notice = engine.FindObjectOfType<SaveFailureNotice>();
+    const std::string shown = notice != nullptr ? notice->shownMessage() : std::string();
+    return shown.empty() ? ordered_json(nullptr) : ordered_json(shown);
 }
 
 ordered_json Customer(engine::Engine& engine) {
@@ -215,6 +223,11 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["levelText"] = inPlay != nullptr ? TextOf(inPlay->levelTextView, &LevelTextView::levelTextView)
                                               : ordered_json(nullptr);
     snapshot["coins"] = engine.saves().GetInt(CurrencyManager::SOFT_AMOUNT_KEY, 0);
+    engine::PlayerData& player = engine.playerData();
+    const std::optional<std::string> saveError = player.saveError();
+    snapshot["saveError"] = saveError ? ordered_json(*saveError) : ordered_json(nullptr);
+    snapshot["saveNotice"] = SaveNotice(engine);
+    snapshot["storeWarnings"] = player.loadProblems();
     const SoundManager* sound = SoundManager::instance();
     snapshot["soundEnabled"] = sound != nullptr ? ordered_json(sound->soundEnabled) : ordered_json(nullptr);
     snapshot["hapticsEnabled"] = engine.haptics().enabled();

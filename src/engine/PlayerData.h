@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/PlayerDataFolder.h"
 #include "engine/PreferenceStore.h"
@@ -21,10 +24,19 @@ class PlayerData {
     PreferenceStore& preferences() { return preferences_; }
     SaveStore& saves() { return saves_; }
 
+    // Why the player's data cannot be saved at the moment ("the disk is full"), or nothing while it can.
+    std::optional<std::string> saveError() const;
+    // The reason of a save failure the player has not been told of yet: asked every frame, it gives the
+    // reason once while saving keeps failing, and again when saving fails after it was seen to work.
+    std::optional<std::string> TakeUntoldSaveError();
+    // The warnings the stores gave as they loaded (a damaged file set aside, the backup taken instead).
+    std::vector<std::string> loadProblems() const;
+
   private:
     PlayerDataFolder folder_;
     PreferenceStore preferences_;
     SaveStore saves_;
+    bool toldSaveError_ = false;
 };
 
 }  // namespace engine

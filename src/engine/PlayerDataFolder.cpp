@@ -1,6 +1,9 @@
 #include "engine/PlayerDataFolder.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
@@ -37,7 +40,27 @@ PlayerDataFolder PlayerDataFolder::At(const std::filesystem::path& folder) {
     if (error) {
         throw fail(error.message());
     }
-    return PlayerDataFolder(absolute, false);
+    // The folder itself is locked, not a file in it, so that a read-only folder can be locked too and a
+    // second game leaves no trace in it.
+    const int lock = ::open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock == -1) {
+        throw fail(std::error_code(errno, std::system_category()).message());
+    }
+    if (::flock(lock, LOCK_EX | LOCK_NB) == -1) {
+        const int cause = errno;
+        ::close(lock);
+        if (cause == EWOULDBLOCK) {
+            throw FolderInUse("Another game is using the player's data in " + absolute.string() +
+                              "; close it first, or give another folder with --profile DIR");
+        }
+        // A file system that cannot lock at all must not keep the player out of their own game.
+        return PlayerDataFolder(absolute, false);
+    }
+    return PlayerDataFolder(absolute, false, lock);
+}
+
+PlayerDataFolder PlayerDataFolder::Borrow(const PlayerDataFolder& owner) {
+    return PlayerDataFolder(owner.path_, false);
 }
 
 PlayerDataFolder PlayerDataFolder::CreateTemporary() {
@@ -56,25 +79,32 @@ PlayerDataFolder PlayerDataFolder::CreateTemporary() {
 }
 
 PlayerDataFolder::PlayerDataFolder(PlayerDataFolder&& other) noexcept
-    : path_(std::move(other.path_)), temporary_(std::exchange(other.temporary_, false)) {}
+    : path_(std::move(other.path_)),
+      temporary_(std::exchange(other.temporary_, false)),
+      lock_(std::exchange(other.lock_, NO_LOCK)) {}
 
 PlayerDataFolder& PlayerDataFolder::operator=(PlayerDataFolder&& other) noexcept {
     if (this != &other) {
-        RemoveIfTemporary();
+        Release();
         path_ = std::move(other.path_);
         temporary_ = std::exchange(other.temporary_, false);
+        lock_ = std::exchange(other.lock_, NO_LOCK);
     }
     return *this;
 }
 
 PlayerDataFolder::~PlayerDataFolder() {
-    RemoveIfTemporary();
+    Release();
 }
 
-void PlayerDataFolder::RemoveIfTemporary() noexcept {
+void PlayerDataFolder::Release() noexcept {
     if (temporary_) {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
+    }
+    if (lock_ != NO_LOCK) {
+        // Closing the folder drops the lock.
+        ::close(std::exchange(lock_, NO_LOCK));
     }
 }
 

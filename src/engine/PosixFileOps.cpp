@@ -89,7 +89,7 @@ std::error_code PosixFileOps::ReadAll(const std::filesystem::path& file, std::st
 std::error_code PosixFileOps::OpenForWriting(const std::filesystem::path& file,
                                              std::unique_ptr<OutputFile>& opened) {
     const int descriptor = RetryInterrupted(
-        [&] { return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+        [&] { return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); });
     if (descriptor == -1) {
         return LastError();
     }
@@ -97,6 +97,7 @@ std::error_code PosixFileOps::OpenForWriting(const std::filesystem::path& file,
     if (stream == nullptr) {
         const std::error_code error = LastError();
         ::close(descriptor);
+        ::unlink(file.c_str());
         return error;
     }
     opened = std::make_unique<PosixOutputFile>(stream);
@@ -121,6 +122,17 @@ std::error_code PosixFileOps::SyncFolder(const std::filesystem::path& folder) {
 
 std::error_code PosixFileOps::Remove(const std::filesystem::path& file) {
     return ::unlink(file.c_str()) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixFileOps::ListFolder(const std::filesystem::path& folder,
+                                         std::vector<std::string>& names) {
+    names.clear();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    return error;
 }
 
 bool PosixFileOps::Exists(const std::filesystem::path& file) {

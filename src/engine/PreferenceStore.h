@@ -41,6 +41,9 @@ class PreferenceStore {
     // Writes the changes made since the last save; true when there were none or they are on disk.
     bool Save();
 
+    // The file the store is kept in, and how its loading and its last save went.
+    const StoreFile& file() const { return file_; }
+
   private:
     void Changed(bool changed) { dirty_ = dirty_ || changed; }
 

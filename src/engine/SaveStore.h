@@ -37,6 +37,9 @@ class SaveStore {
     // Wipes the store and its backup.
     bool DeleteAll();
 
+    // The file the store is kept in, and how its loading and its last save went.
+    const StoreFile& file() const { return file_; }
+
   private:
     bool SaveIf(bool changed);
 

@@ -4,13 +4,22 @@
 #include <chrono>
 #include <string_view>
 
+#include <unistd.h>
+
+#include <vector>
+
 #include "engine/PosixFileOps.h"
+#include "engine/SaveFailure.h"
 
 namespace engine {
 
 namespace {
 
 enum class Outcome { Missing, Bad, Taken };
+
+constexpr char TEMPORARY_SUFFIX[] = ".tmp";
+// A name already taken means another writer's file; the next count is tried, this many times at most.
+constexpr int MAX_TEMPORARY_ATTEMPTS = 100;
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     std::filesystem::path result = file;
@@ -39,19 +48,15 @@ struct StoreFile::Attempt {
 StoreFile::StoreFile(std::filesystem::path file, Log& log)
     : file_(std::move(file)),
       backup_(WithSuffix(file_, ".bak")),
-      temporary_(WithSuffix(file_, ".tmp")),
       log_(log),
       ownedOps_(std::make_unique<PosixFileOps>()),
       ops_(*ownedOps_) {}
 
 StoreFile::StoreFile(std::filesystem::path file, Log& log, FileOps& ops)
-    : file_(std::move(file)),
-      backup_(WithSuffix(file_, ".bak")),
-      temporary_(WithSuffix(file_, ".tmp")),
-      log_(log),
-      ops_(ops) {}
+    : file_(std::move(file)), backup_(WithSuffix(file_, ".bak")), log_(log), ops_(ops) {}
 
 void StoreFile::Load(const Reader& read) {
+    RemoveLeftoverTemporaries();
     const Attempt current = TryLoad(file_, read);
     if (current.outcome == Outcome::Taken) {
         return;
@@ -84,7 +89,23 @@ void StoreFile::Load(const Reader& read) {
     if (backup.outcome == Outcome::Bad) {
         message += KeepAside(backup_, "backup");
     }
+    loadProblem_ = message;
     log_.Warning(message);
+}
+
+void StoreFile::RemoveLeftoverTemporaries() {
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    const std::string prefix = file_.filename().string() + TEMPORARY_SUFFIX;
+    std::vector<std::string> names;
+    if (ops_.ListFolder(folder, names)) {
+        return;
+    }
+    for (const std::string& name : names) {
+        // The fixed NAME.tmp of older versions of the game goes too.
+        if (name.starts_with(prefix)) {
+            ops_.Remove(folder / name);
+        }
+    }
 }
 
 StoreFile::Attempt StoreFile::TryLoad(const std::filesystem::path& file, const Reader& read) {
@@ -143,7 +164,11 @@ bool StoreFile::Save(const nlohmann::json& document) {
         return false;
     }
     currentIsGood_ = true;
-    return SyncFolder();
+    if (!SyncFolder()) {
+        return false;
+    }
+    Saved();
+    return true;
 }
 
 bool StoreFile::SaveWithoutBackup(const nlohmann::json& document) {
@@ -155,7 +180,11 @@ bool StoreFile::SaveWithoutBackup(const nlohmann::json& document) {
         WarnSaveFailed("removing the previous version " + backup_.filename().string(), error);
         return false;
     }
-    return SyncFolder();
+    if (!SyncFolder()) {
+        return false;
+    }
+    Saved();
+    return true;
 }
 
 bool StoreFile::SyncFolder() {
@@ -167,14 +196,26 @@ bool StoreFile::SyncFolder() {
     return true;
 }
 
+std::error_code StoreFile::CreateTemporary(std::unique_ptr<OutputFile>& output) {
+    const std::string stem = file_.string() + TEMPORARY_SUFFIX + "-" + std::to_string(::getpid()) + "-";
+    std::error_code error;
+    for (int attempt = 0; attempt < MAX_TEMPORARY_ATTEMPTS; ++attempt) {
+        temporary_ = stem + std::to_string(temporaries_++);
+        error = ops_.OpenForWriting(temporary_, output);
+        if (error != std::errc::file_exists) {
+            return error;
+        }
+    }
+    return error;
+}
+
 bool StoreFile::WriteTemporary(const std::string& bytes) {
-    const std::string name = temporary_.filename().string();
     std::unique_ptr<OutputFile> output;
-    if (const std::error_code error = ops_.OpenForWriting(temporary_, output)) {
-        ops_.Remove(temporary_);
-        WarnSaveFailed("creating " + name, error);
+    if (const std::error_code error = CreateTemporary(output)) {
+        WarnSaveFailed("creating " + temporary_.filename().string(), error);
         return false;
     }
+    const std::string name = temporary_.filename().string();
     std::string step = "writing " + name;
     std::error_code error;
     for (std::string_view rest = bytes; !rest.empty() && !error;) {
@@ -208,6 +249,11 @@ bool StoreFile::WriteTemporary(const std::string& bytes) {
 
 void StoreFile::WarnSaveFailed(const std::string& step, std::error_code error) {
     log_.Warning("Could not save " + file_.string() + ": " + step + " failed (" + error.message() + ")");
+    saveError_ = SaveFailureReason(error);
+}
+
+void StoreFile::Saved() {
+    saveError_.reset();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -14,9 +15,11 @@
 namespace engine {
 
 // One store's JSON file, saved so that a crash or a full disk at any moment leaves either the old or the
-// new version: a save goes to NAME.tmp in the same folder, is synced, the old file becomes NAME.bak and the
-// new one takes its name. Loading falls back to NAME.bak; a file that fails to load is kept aside as
-// NAME.bad-<unix time> for a look later, never overwritten and never read again.
+// new version: a save goes to a temporary file of its own in the same folder (NAME.tmp-<process>-<count>,
+// created new, so that no two writers share one), is synced, the old file becomes NAME.bak and the new one
+// takes its name. Loading falls back to NAME.bak; a file that fails to load is kept aside as
+// NAME.bad-<unix time> for a look later, never overwritten and never read again. Temporary files that a
+// killed game left behind are removed on loading.
 class StoreFile {
   public:
     // Checks a loaded document and takes it when it is good; gives back what is wrong, or "" when taken.
@@ -36,24 +39,35 @@ class StoreFile {
     bool SaveWithoutBackup(const nlohmann::json& document);
 
     const std::filesystem::path& path() const { return file_; }
+    // Why the last save failed, for the player ("the disk is full"); nothing once a save has worked.
+    const std::optional<std::string>& saveError() const { return saveError_; }
+    // What the warning logged on loading said (a damaged file, the backup taken instead), or "".
+    const std::string& loadProblem() const { return loadProblem_; }
 
   private:
     struct Attempt;
 
     Attempt TryLoad(const std::filesystem::path& file, const Reader& read);
     std::string KeepAside(const std::filesystem::path& file, const char* what);
+    void RemoveLeftoverTemporaries();
     bool WriteTemporary(const std::string& bytes);
+    std::error_code CreateTemporary(std::unique_ptr<OutputFile>& output);
     bool SyncFolder();
     void WarnSaveFailed(const std::string& step, std::error_code error);
+    void Saved();
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
+    // The temporary file of the save under way.
     std::filesystem::path temporary_;
+    int temporaries_ = 0;
     Log& log_;
     std::unique_ptr<FileOps> ownedOps_;
     FileOps& ops_;
     // False while the file in place is one that failed to load: it must not become the backup.
     bool currentIsGood_ = true;
+    std::optional<std::string> saveError_;
+    std::string loadProblem_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "flow/ReplayButton.h"
 #include "flow/ResultScreens.h"
 #include "flow/RewardPopupBuilder.h"
+#include "flow/SaveNoticeBuilder.h"
 #include "flow/ScreenIcons.h"
 #include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
@@ -148,5 +149,6 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     if (settings.developerMenu) {
         CheatMenuBuilder::Build(kit, root);
     }
+    SaveNoticeBuilder::Build(kit, root);
     screens.loadingImageFade = BuildFade(kit, root);
 }

@@ -11,6 +11,8 @@ struct ScreenLayers {
     static constexpr int POPUP = 20;
     // The developer button and pop-up.
     static constexpr int DEVELOPER = 30;
+    // A notice for the player (a save that failed), over everything they might be looking at.
+    static constexpr int NOTICE = 40;
     // The fade that hides a change of scenery lies over everything.
     static constexpr int FADE = 100;
 };

@@ -118,6 +118,11 @@ std::error_code FaultyFileOps::Remove(const std::filesystem::path& file) {
     return Check(FileStep::Remove) == Fault::None ? real_.Remove(file) : InjectedError();
 }
 
+std::error_code FaultyFileOps::ListFolder(const std::filesystem::path& folder,
+                                          std::vector<std::string>& names) {
+    return real_.ListFolder(folder, names);
+}
+
 bool FaultyFileOps::Exists(const std::filesystem::path& file) {
     return real_.Exists(file);
 }

@@ -34,6 +34,7 @@ class FaultyFileOps final : public FileOps {
     std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     std::error_code SyncFolder(const std::filesystem::path& folder) override;
     std::error_code Remove(const std::filesystem::path& file) override;
+    std::error_code ListFolder(const std::filesystem::path& folder, std::vector<std::string>& names) override;
     bool Exists(const std::filesystem::path& file) override;
 
   private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -57,7 +58,25 @@ struct BadFile {
     std::optional<std::string> contents;
 };
 
+// The same bytes every run, none of them a JSON document.
+std::string RandomBytes() {
+    std::string bytes(4096, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// Nested deeper than any save the game writes; the reader must not run out of stack on it.
+std::string DeepNesting(std::size_t depth) {
+    return R"({"version":1,"ints":{"level":)" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+}
+
 const BadFile BAD_FILES[] = {
+    {"random bytes", StoreKind::Save, RandomBytes()},
+    {"arrays nested a hundred thousand deep", StoreKind::Save, DeepNesting(100000)},
     {"empty", StoreKind::Preferences, ""},
     {"truncated", StoreKind::Preferences, R"({"version":1,"ints":{"level":4,"coi)"},
     {"zero bytes", StoreKind::Save, std::string(64, '\0')},

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <utility>
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -8,6 +15,7 @@
 #include "engine/FaultyFileOps.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SaveFailure.h"
 #include "engine/SaveStore.h"
 #include "support/TempFolder.h"
 
@@ -125,6 +133,7 @@ TYPED_TEST(StoreSaveFaultTest, AFailedStepReportsFailureAndLeavesTheOldVersionWh
             typename TestFixture::Store store(folder.path(), this->log, ops);
             EXPECT_FALSE(TypeParam::ChangeToNew(store));
             EXPECT_EQ(this->Warnings(), 1u);
+            EXPECT_TRUE(store.file().saveError()) << "no reason given";
             newState = TypeParam::Snapshot(store);
             ASSERT_NE(newState, oldState);
             EXPECT_EQ(this->Reload(folder), fault.newInPlace ? newState : oldState);
@@ -161,10 +170,49 @@ TYPED_TEST(StoreSaveFaultTest, AGameKilledAtAnyPointOfASaveFindsTheOldOrTheNewVe
         } else {
             EXPECT_TRUE(found == oldState || found == newState) << found;
         }
-        // Whatever the killed save left behind, the next run saves and loads as usual.
+        // Whatever the killed save left behind, the next run clears away and saves and loads as usual.
         this->WriteOld(folder);
         EXPECT_EQ(this->Reload(folder), oldState);
+        EXPECT_EQ(folder.Names(std::string(TestFixture::Store::FILE_NAME) + ".tmp"), std::set<std::string>{});
     }
+}
+
+TYPED_TEST(StoreSaveFaultTest, ASaveNeverWritesIntoAnotherWritersTemporaryFile) {
+    TempFolder folder;
+    this->WriteOld(folder);
+    typename TestFixture::Store store(folder.path(), this->log);
+    // Another game on the folder has a save under way in the name this one would take first.
+    const std::string theirs =
+        std::string(TestFixture::Store::FILE_NAME) + ".tmp-" + std::to_string(::getpid()) + "-0";
+    folder.Write(theirs, "half a save");
+    EXPECT_TRUE(TypeParam::ChangeToNew(store));
+    EXPECT_EQ(folder.Read(theirs), "half a save");
+    EXPECT_EQ(this->Reload(folder), TypeParam::Snapshot(store));
+}
+
+TYPED_TEST(StoreSaveFaultTest, ASaveThatFailsSaysWhyUntilASaveWorks) {
+    TempFolder folder;
+    this->WriteOld(folder);
+    FaultyFileOps ops;
+    typename TestFixture::Store store(folder.path(), this->log, ops);
+    EXPECT_EQ(store.file().saveError(), std::nullopt);
+    ops.ShortWriteThenFail();
+    EXPECT_FALSE(TypeParam::ChangeToNew(store));
+    EXPECT_EQ(store.file().saveError(), "the disk is full");
+    TypeParam::WriteOld(store);
+    EXPECT_EQ(store.file().saveError(), std::nullopt);
+}
+
+TEST(SaveFailureReasonTest, ThePlayerIsToldWhyInPlainWords) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "the disk is full"},       {EDQUOT, "the disk is full"},
+        {EROFS, "the folder is read-only"}, {EACCES, "the folder may not be written to"},
+        {EIO, "input/output error"},
+    };
+    for (const auto& [code, reason] : cases) {
+        EXPECT_EQ(SaveFailureReason(std::error_code(code, std::system_category())), reason) << code;
+    }
+    EXPECT_EQ(SaveFailureReason(std::make_error_code(std::errc::no_space_on_device)), "the disk is full");
 }
 
 TYPED_TEST(StoreSaveFaultTest, ShortWritesAreCompleted) {

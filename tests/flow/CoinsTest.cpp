@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PlayerDataFolder.h"
+#include "engine/SaveStore.h"
 #include "engine/Text.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/CollectOnTap.h"
@@ -209,9 +210,9 @@ TEST_F(CoinsTest, CoinsStillFlyingWhenTheMainSceneGoesAreNotCredited) {
 
     EXPECT_EQ(Currency().GetSoftAmount(), 80);
     EXPECT_EQ(CounterText(), "80");
-    engine::Engine fresh;
-    fresh.OpenPlayerData(engine::PlayerDataFolder::At(profile.path()));
-    EXPECT_EQ(fresh.saves().GetInt(SOFT_AMOUNT, 0), 80);
+    engine::Log log;
+    const engine::SaveStore onDisk(profile.path(), log);
+    EXPECT_EQ(onDisk.GetInt(SOFT_AMOUNT, 0), 80);
 }
 
 class CollectableCoinTest : public CoinsTest, public ::testing::WithParamInterface<bool> {};

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/PlayerDataFolder.h"
+
 namespace engine {
 
 class Engine;
@@ -15,6 +17,8 @@ class HeadlessPlatform final {
     HeadlessPlatform() = delete;
 
     static void Install(Engine& engine, const std::optional<std::filesystem::path>& profile = std::nullopt);
+    // The same, with the player's data in a folder opened already.
+    static void Install(Engine& engine, PlayerDataFolder folder);
 };
 
 }  // namespace engine

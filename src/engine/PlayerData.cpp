@@ -1,0 +1,33 @@
+#include "engine/PlayerData.h"
+
+namespace engine {
+
+std::optional<std::string> PlayerData::saveError() const {
+    const std::optional<std::string>& progress = saves_.file().saveError();
+    return progress ? progress : preferences_.file().saveError();
+}
+
+std::optional<std::string> PlayerData::TakeUntoldSaveError() {
+    std::optional<std::string> error = saveError();
+    if (!error) {
+        toldSaveError_ = false;
+        return std::nullopt;
+    }
+    if (toldSaveError_) {
+        return std::nullopt;
+    }
+    toldSaveError_ = true;
+    return error;
+}
+
+std::vector<std::string> PlayerData::loadProblems() const {
+    std::vector<std::string> problems;
+    for (const StoreFile* file : {&preferences_.file(), &saves_.file()}) {
+        if (!file->loadProblem().empty()) {
+            problems.push_back(file->loadProblem());
+        }
+    }
+    return problems;
+}
+
+}  // namespace engine
