@@ -85,11 +85,12 @@ CLI::App* SoakCommand::AddTo(CLI::App& commandLine, SoakOptions& options) {
         ->check(CLI::PositiveNumber);
     soak->add_option("--seed", options.seed, "Seed of the random input (default 1)")->type_name("S");
     soak->add_option_function<std::string>(
-           "--levels", [&options](const std::string& folder) { options.levels = folder; },
-           "Play the level files of this folder instead of the game's")
+            "--levels", [&options](const std::string& folder) { options.levels = folder; },
+            "Play the level files of this folder instead of the game's")
         ->type_name("DIR");
-    soak->add_option("--failure-script", options.failureScript,
-                     "Where the moves that broke a rule go (default soak-failure.script)")
+    soak->add_option_function<std::string>(
+           "--failure-script", [&options](const std::string& file) { options.failureScript = file; },
+           "Where the moves that broke a rule go (default soak-failure.script)")
         ->type_name("FILE");
     return soak;
 }

@@ -53,7 +53,8 @@ std::optional<SoakFailure> SoakRun::Play(long long taps, std::ostream& progress)
 
 std::optional<SoakFailure> SoakRun::PlayStint(long long taps, std::ostream& progress) {
     SoakFailure where;
-    where.levelFile = levelFiles_[static_cast<std::size_t>(player_.Pick(static_cast<int>(levelFiles_.size())))];
+    where.levelFile =
+        levelFiles_[static_cast<std::size_t>(player_.Pick(static_cast<int>(levelFiles_.size())))];
     where.levelNumber = 1 + player_.Pick(MAX_START_LEVEL);
     where.gameSeed = static_cast<std::uint64_t>(player_.Pick(GAME_SEEDS));
     const int length = MIN_STINT_MOVES + player_.Pick(MAX_STINT_MOVES - MIN_STINT_MOVES + 1);
@@ -76,7 +77,8 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, std::ostream& prog
         SimSession session(options, std::move(settings), dataFolder_);
         session.Begin();
         PlayInvariants invariants;
-        if (std::optional<std::string> broken = invariants.Check(GameObservation::Of(session.game().engine()))) {
+        if (std::optional<std::string> broken =
+                invariants.Check(GameObservation::Of(session.game().engine()))) {
             return broke("at the start: " + *broken);
         }
         std::ostream discard(nullptr);
@@ -126,8 +128,8 @@ void SoakRun::ReportProgress(std::ostream& progress) {
     }
     nextProgress_ += progressEvery_;
     char line[160];
-    std::snprintf(line, sizeof line, "soak: %lld taps in %.1f s, peak resident memory %.1f MiB\n", totals_.taps,
-                  meter_.ElapsedSeconds(), engine::ProcessMeter::PeakResidentMiB());
+    std::snprintf(line, sizeof line, "soak: %lld taps in %.1f s, peak resident memory %.1f MiB\n",
+                  totals_.taps, meter_.ElapsedSeconds(), engine::ProcessMeter::PeakResidentMiB());
     progress << line << std::flush;
 }
 

@@ -106,10 +106,10 @@ std::optional<std::string> PlayInvariants::CheckStoredProgress(const GameObserva
         return change + " at once";
     }
     // The win that raised it is that of the scene seen last or of the one seen now, and each counts once.
-    const bool lastWon = last_->state == State::Win && !last_->manager.IsNull() &&
-                         !(last_->manager == creditedManager_);
-    const bool nowWon = !restarted_ && now.state == State::Win && !now.manager.IsNull() &&
-                        !(now.manager == creditedManager_);
+    const bool lastWon =
+        last_->state == State::Win && !last_->manager.IsNull() && !(last_->manager == creditedManager_);
+    const bool nowWon =
+        !restarted_ && now.state == State::Win && !now.manager.IsNull() && !(now.manager == creditedManager_);
     if (!lastWon && !nowWon) {
         return change + " without a win to raise it";
     }

@@ -54,8 +54,10 @@ std::string RandomPlayer::Wait() {
 
 std::optional<std::string> RandomPlayer::Tap(engine::Engine& engine, const ScreenTapper& tapper) {
     const int roll = random_.Range(0, 100);
-    const Target first = roll < 45 ? Target::Layer : roll < 65 ? Target::Plate : roll < 90 ? Target::Button
-                                                                                            : Target::Empty;
+    const Target first = roll < 45   ? Target::Layer
+                         : roll < 65 ? Target::Plate
+                         : roll < 90 ? Target::Button
+                                     : Target::Empty;
     if (std::optional<std::string> tap = TapOn(first, engine, tapper)) {
         return tap;
     }

@@ -64,11 +64,24 @@ TEST(PlayInvariantsTest, EveryLayerInPlayIsOnExactlyOnePlace) {
     const GameObservation start = Playing();
     ExpectCases({
         {"all in place", {start}, ""},
-        {"on two plates", {Then(start, 0, [](auto& s) { s.layers[1].placesOnPlates = 2; })}, "layer 1 (Pink) is in play but on 2 places"},
-        {"on none", {Then(start, 0, [](auto& s) { s.layers[4].placesOnPlates = 0; })}, "layer 4 (Blue) is in play but on 0 places"},
-        {"finished and gone from its plate", {Then(start, 0, [](auto& s) { s.layers[0] = {.alive = true, .layerID = PINK, .finished = true}; })}, ""},
-        {"finished on two plates", {Then(start, 0, [](auto& s) { s.layers[0] = {.alive = true, .layerID = PINK, .finished = true, .placesOnPlates = 2}; })}, "finished cake but on 2 places"},
-        {"a plate holds a destroyed layer", {Then(start, 0, [](auto& s) { s.strayPlaces = 1; })}, "1 places on the plates hold a destroyed layer"},
+        {"on two plates",
+         {Then(start, 0, [](auto& s) { s.layers[1].placesOnPlates = 2; })},
+         "layer 1 (Pink) is in play but on 2 places"},
+        {"on none",
+         {Then(start, 0, [](auto& s) { s.layers[4].placesOnPlates = 0; })},
+         "layer 4 (Blue) is in play but on 0 places"},
+        {"finished and gone from its plate",
+         {Then(start, 0, [](auto& s) { s.layers[0] = {.alive = true, .layerID = PINK, .finished = true}; })},
+         ""},
+        {"finished on two plates",
+         {Then(start, 0,
+               [](auto& s) {
+                   s.layers[0] = {.alive = true, .layerID = PINK, .finished = true, .placesOnPlates = 2};
+               })},
+         "finished cake but on 2 places"},
+        {"a plate holds a destroyed layer",
+         {Then(start, 0, [](auto& s) { s.strayPlaces = 1; })},
+         "1 places on the plates hold a destroyed layer"},
     });
 }
 
@@ -86,13 +99,33 @@ TEST(PlayInvariantsTest, LayersLeavePlayOnlyByMergesAndCakes) {
         {"a merge takes two", {start, Then(start, 1, destroy({1, 2}))}, ""},
         {"one layer alone", {start, Then(start, 1, destroy({2}))}, "1 layers of Pink left play at once"},
         {"one of each colour", {start, Then(start, 1, destroy({2, 5}))}, "1 layers of Pink"},
-        {"a finished layer destroyed", {start, finished, Then(finished, 1, destroy({5}))}, "layer 5 (Blue) was destroyed after its cake was finished"},
-        {"back from a cake", {start, finished, Then(finished, 1, [](auto& s) { s.layers[5].finished = false; })}, "came back into play"},
-        {"a new colour", {start, Then(start, 1, [](auto& s) { s.layers[0].layerID = BLUE; })}, "layer 0 (Pink) changed its colour to layer 0 (Blue)"},
-        {"candy lost", {Then(start, 0, [](auto& s) { s.layers[0].upgrade = StackLayerUpgrade::Candies; }), start}, "layer 0 (Pink) lost its candy"},
-        {"a layer more", {start, Then(start, 1, [](auto& s) { s.layers.push_back({.alive = true, .layerID = BLUE, .placesOnPlates = 1}); })}, "list of layers went from 6 to 7"},
+        {"a finished layer destroyed",
+         {start, finished, Then(finished, 1, destroy({5}))},
+         "layer 5 (Blue) was destroyed after its cake was finished"},
+        {"back from a cake",
+         {start, finished, Then(finished, 1, [](auto& s) { s.layers[5].finished = false; })},
+         "came back into play"},
+        {"a new colour",
+         {start, Then(start, 1, [](auto& s) { s.layers[0].layerID = BLUE; })},
+         "layer 0 (Pink) changed its colour to layer 0 (Blue)"},
+        {"candy lost",
+         {Then(start, 0, [](auto& s) { s.layers[0].upgrade = StackLayerUpgrade::Candies; }), start},
+         "layer 0 (Pink) lost its candy"},
+        {"a layer more",
+         {start,
+          Then(start, 1,
+               [](auto& s) { s.layers.push_back({.alive = true, .layerID = BLUE, .placesOnPlates = 1}); })},
+         "list of layers went from 6 to 7"},
         // Another main scene's level starts from its own layers.
-        {"the next level", {start, Then(start, 1, [](auto& s) { s.manager = {3, 1}; s.level = {4, 1}; s.layers.resize(2); s.currentSteps = 0; })}, ""},
+        {"the next level",
+         {start, Then(start, 1,
+                      [](auto& s) {
+                          s.manager = {3, 1};
+                          s.level = {4, 1};
+                          s.layers.resize(2);
+                          s.currentSteps = 0;
+                      })},
+         ""},
     });
 }
 
@@ -103,11 +136,15 @@ TEST(PlayInvariantsTest, TheGameStateFollowsItsTransitions) {
         {"menu to gameplay", {in(State::Menu), in(State::Gameplay)}, ""},
         {"gameplay to win", {in(State::Gameplay), in(State::Win)}, ""},
         {"gameplay to lose", {in(State::Gameplay), in(State::Lose)}, ""},
-        {"win to gameplay", {in(State::Win), in(State::Gameplay)}, "the game state went from Win to Gameplay"},
+        {"win to gameplay",
+         {in(State::Win), in(State::Gameplay)},
+         "the game state went from Win to Gameplay"},
         {"lose to win", {in(State::Lose), in(State::Win)}, "from Lose to Win"},
         {"menu to lose", {in(State::Menu), in(State::Lose)}, "from Menu to Lose"},
         {"won, then a fresh scene", {in(State::Win), nextScene}, ""},
-        {"a fresh scene already lost", {in(State::Gameplay), Then(nextScene, 0, [](auto& s) { s.state = State::Lose; })}, "first seen in the state Lose"},
+        {"a fresh scene already lost",
+         {in(State::Gameplay), Then(nextScene, 0, [](auto& s) { s.state = State::Lose; })},
+         "first seen in the state Lose"},
     });
 }
 
@@ -120,12 +157,22 @@ TEST(PlayInvariantsTest, StepsPassTheBudgetOnlyInTheGraceOrAPendingWin) {
     const GameObservation lost = Then(spent, 1.0, [](auto& s) { s.state = State::Lose; });
     ExpectCases({
         {"within the grace", {Playing(), spent, step(spent, 0.5)}, ""},
-        {"after the grace", {Playing(), spent, step(spent, 1.5)}, "step 6 of a budget of 5 was counted after the grace"},
+        {"after the grace",
+         {Playing(), spent, step(spent, 1.5)},
+         "step 6 of a budget of 5 was counted after the grace"},
         {"while a win is pending", {Playing(), pendingWin, step(pendingWin, 3.0)}, ""},
-        {"after the win", {Playing(), pendingWin, step(pendingWin, 4.5)}, "a step was counted after the level was won"},
-        {"after the loss", {Playing(), spent, lost, step(lost, 0.1)}, "a step was counted after the level was lost"},
-        {"counted back", {Playing(), Then(Playing(), 1, [](auto& s) { s.currentSteps = 1; })}, "the step count went down from 2 to 1"},
-        {"negative", {Then(Playing(), 0, [](auto& s) { s.currentSteps = -1; })}, "the step count is negative"},
+        {"after the win",
+         {Playing(), pendingWin, step(pendingWin, 4.5)},
+         "a step was counted after the level was won"},
+        {"after the loss",
+         {Playing(), spent, lost, step(lost, 0.1)},
+         "a step was counted after the level was lost"},
+        {"counted back",
+         {Playing(), Then(Playing(), 1, [](auto& s) { s.currentSteps = 1; })},
+         "the step count went down from 2 to 1"},
+        {"negative",
+         {Then(Playing(), 0, [](auto& s) { s.currentSteps = -1; })},
+         "the step count is negative"},
     });
 }
 
@@ -135,16 +182,30 @@ TEST(PlayInvariantsTest, ProgressOnlyGrowsByWinsAndSurvivesARestart) {
         return Then(before, 1, [level](auto& s) { s.storedLevelNumber = level; });
     };
     const GameObservation raised = stored(won, 4);
-    const GameObservation nextScene = Then(raised, 2, [](auto& s) { s.manager = {3, 1}; s.state = State::Gameplay; });
+    const GameObservation nextScene = Then(raised, 2, [](auto& s) {
+        s.manager = {3, 1};
+        s.state = State::Gameplay;
+    });
     ExpectCases({
         {"raised by the win", {Playing(), won, raised}, ""},
-        {"raised in the frame of the win", {Playing(), Then(won, 0, [](auto& s) { s.storedLevelNumber = 4; })}, ""},
-        {"without a win", {Playing(), stored(Playing(), 4)}, "the stored level went from 3 to 4 without a win"},
+        {"raised in the frame of the win",
+         {Playing(), Then(won, 0, [](auto& s) { s.storedLevelNumber = 4; })},
+         ""},
+        {"without a win",
+         {Playing(), stored(Playing(), 4)},
+         "the stored level went from 3 to 4 without a win"},
         {"twice for one win", {Playing(), won, raised, stored(raised, 5)}, "from 4 to 5 without a win"},
         {"by two", {Playing(), won, stored(won, 5)}, "from 3 to 5 at once"},
         {"fallen", {Playing(), stored(Playing(), 2)}, "from 3 to 2: it fell"},
         {"negative coins", {Then(Playing(), 0, [](auto& s) { s.coins = -5; })}, "the coins are negative: -5"},
-        {"the next level won too", {Playing(), won, raised, nextScene, Then(nextScene, 4, [](auto& s) { s.state = State::Win; s.storedLevelNumber = 5; })}, ""},
+        {"the next level won too",
+         {Playing(), won, raised, nextScene,
+          Then(nextScene, 4,
+               [](auto& s) {
+                   s.state = State::Win;
+                   s.storedLevelNumber = 5;
+               })},
+         ""},
     });
 }
 
