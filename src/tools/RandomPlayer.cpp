@@ -42,11 +42,11 @@ RandomPlayer::Move RandomPlayer::NextMove() {
 std::string RandomPlayer::Wait() {
     const int roll = random_.Range(0, 100);
     int milliseconds = 0;
-    if (roll >= 85) {
+    if (roll >= 90) {
         milliseconds = random_.Range(1000, MAX_WAIT_MILLISECONDS + 1);
-    } else if (roll >= 60) {
+    } else if (roll >= 65) {
         milliseconds = random_.Range(100, 1000);
-    } else if (roll >= 33) {
+    } else if (roll >= 35) {
         milliseconds = random_.Range(1, 100);
     }
     return "wait " + Seconds(milliseconds);
@@ -54,10 +54,12 @@ std::string RandomPlayer::Wait() {
 
 std::optional<std::string> RandomPlayer::Tap(engine::Engine& engine, const ScreenTapper& tapper) {
     const int roll = random_.Range(0, 100);
-    const Target first = roll < 45   ? Target::Layer
-                         : roll < 65 ? Target::Plate
-                         : roll < 90 ? Target::Button
-                                     : Target::Empty;
+    // Buttons come seldom while the board can be played, or the replay button would reload the level every
+    // few moves; where no layer can be tapped (the lobby, a result screen) a button is what is tapped.
+    const Target first = roll < 60   ? Target::Layer
+                         : roll < 85 ? Target::Plate
+                         : roll < 93 ? Target::Empty
+                                     : Target::Button;
     if (std::optional<std::string> tap = TapOn(first, engine, tapper)) {
         return tap;
     }
