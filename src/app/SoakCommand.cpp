@@ -41,6 +41,9 @@ void WriteFailureScript(const SoakOptions& options, const SoakFailure& failure, 
     std::ofstream out(options.failureScript, std::ios::binary | std::ios::trunc);
     out << "# torte soak --seed " << options.seed << ", tap " << failure.tap << ": " << failure.what << '\n'
         << "# " << replay << '\n';
+    if (!failure.snapshot.empty()) {
+        out << "# The snapshot that run ends on:\n# " << failure.snapshot;
+    }
     for (const std::string& move : failure.moves) {
         out << move << '\n';
     }
@@ -55,10 +58,11 @@ void ReportFailure(const SoakOptions& options, const SoakFailure& failure) {
                                std::to_string(failure.gameSeed) + " --level-number " +
                                std::to_string(failure.levelNumber) + " --settle 0 --script " +
                                options.failureScript.string();
-    std::cerr << "soak: seed " << options.seed << ", tap " << failure.tap << " (move " << failure.moves.size()
-              << " on " << failure.levelFile.filename().string() << "): " << failure.what << '\n'
-              << "soak: the moves are in " << options.failureScript.string() << "; play them again with\n"
-              << "    " << replay << '\n';
+    std::ostream& out = failure.stoppedAsAsked ? std::cout : std::cerr;
+    out << "soak: seed " << options.seed << ", tap " << failure.tap << " (move " << failure.moves.size()
+        << " on " << failure.levelFile.filename().string() << "): " << failure.what << '\n'
+        << "soak: the moves are in " << options.failureScript.string() << "; play them again with\n"
+        << "    " << replay << '\n';
     WriteFailureScript(options, failure, replay);
 }
 
@@ -83,14 +87,20 @@ CLI::App* SoakCommand::AddTo(CLI::App& commandLine, SoakOptions& options) {
     soak->add_option("--taps", options.taps, "Taps to play (default 20000)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    soak->add_option_function<int>(
+            "--stop-at", [&options](int tap) { options.stopAt = tap; },
+            "Stop after this tap and write the moves that led to it (instead of --taps), e.g. to play a soak "
+            "that crashed again up to a tap before the crash")
+        ->type_name("TAP")
+        ->check(CLI::PositiveNumber);
     soak->add_option("--seed", options.seed, "Seed of the random input (default 1)")->type_name("S");
     soak->add_option_function<std::string>(
             "--levels", [&options](const std::string& folder) { options.levels = folder; },
             "Play the level files of this folder instead of the game's")
         ->type_name("DIR");
     soak->add_option_function<std::string>(
-           "--failure-script", [&options](const std::string& file) { options.failureScript = file; },
-           "Where the moves that broke a rule go (default soak-failure.script)")
+            "--failure-script", [&options](const std::string& file) { options.failureScript = file; },
+            "Where the moves that broke a rule go (default soak-failure.script)")
         ->type_name("FILE");
     return soak;
 }
@@ -106,13 +116,13 @@ int SoakCommand::Run(const SoakOptions& options, const std::filesystem::path& da
         return EXIT_BAD_INPUT;
     }
     SoakRun run(options.seed, std::move(levelFiles), std::move(settings), dataFolder);
-    const std::optional<SoakFailure> failure = run.Play(options.taps, std::cout);
+    const std::optional<SoakFailure> failure =
+        run.Play(options.stopAt.value_or(options.taps), options.stopAt.has_value(), std::cout);
     ReportTotals(run);
     if (failure) {
         ReportFailure(options, *failure);
-        return EXIT_BROKEN;
     }
-    return EXIT_OK;
+    return failure && !failure->stoppedAsAsked ? EXIT_BROKEN : EXIT_OK;
 }
 
 }  // namespace torte

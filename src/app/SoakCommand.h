@@ -13,6 +13,8 @@ namespace torte {
 struct SoakOptions {
     // Taps to play; waits and restarts come on top.
     int taps = 20000;
+    // Stop after this tap and write the moves that led to it, as for a broken rule.
+    std::optional<int> stopAt;
     std::uint64_t seed = 1;
     // The level files to play, every *.json in it; the game's data/levels when not given.
     std::optional<std::filesystem::path> levels;

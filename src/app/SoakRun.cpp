@@ -40,18 +40,18 @@ SoakRun::SoakRun(std::uint64_t seed, std::vector<std::filesystem::path> levelFil
       settings_(std::move(settings)),
       dataFolder_(std::move(dataFolder)) {}
 
-std::optional<SoakFailure> SoakRun::Play(long long taps, std::ostream& progress) {
+std::optional<SoakFailure> SoakRun::Play(long long taps, bool stopAtEnd, std::ostream& progress) {
     progressEvery_ = std::max(taps / 10, MIN_PROGRESS_TAPS);
     nextProgress_ = progressEvery_;
     while (totals_.taps < taps) {
-        if (std::optional<SoakFailure> failure = PlayStint(taps, progress)) {
+        if (std::optional<SoakFailure> failure = PlayStint(taps, stopAtEnd, progress)) {
             return failure;
         }
     }
     return std::nullopt;
 }
 
-std::optional<SoakFailure> SoakRun::PlayStint(long long taps, std::ostream& progress) {
+std::optional<SoakFailure> SoakRun::PlayStint(long long taps, bool stopAtEnd, std::ostream& progress) {
     SoakFailure where;
     where.levelFile =
         levelFiles_[static_cast<std::size_t>(player_.Pick(static_cast<int>(levelFiles_.size())))];
@@ -68,9 +68,15 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, std::ostream& prog
     MainSettings settings = settings_;
     settings.tutorialStatus = options.tutorials;
     settings.specificLevelName = SimLevelSource::SceneNameOf(where.levelFile);
-    const auto broke = [&](std::string what) {
+    // The game, when it is still there, gives the snapshot that the script's run ends on.
+    const auto broke = [&](std::string what, SimSession* session) {
         where.what = std::move(what);
         where.tap = totals_.taps;
+        if (session != nullptr) {
+            std::ostringstream snapshot;
+            session->Finish(snapshot);
+            where.snapshot = snapshot.str();
+        }
         return std::optional<SoakFailure>(std::move(where));
     };
     try {
@@ -79,7 +85,7 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, std::ostream& prog
         PlayInvariants invariants;
         if (std::optional<std::string> broken =
                 invariants.Check(GameObservation::Of(session.game().engine()))) {
-            return broke("at the start: " + *broken);
+            return broke("at the start: " + *broken, &session);
         }
         std::ostream discard(nullptr);
         for (int move = 0; move < length && totals_.taps < taps && !session.HasQuit(); ++move) {
@@ -95,12 +101,16 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, std::ostream& prog
             }
             if (std::optional<std::string> broken =
                     invariants.Check(GameObservation::Of(session.game().engine()))) {
-                return broke(where.moves.back() + ": " + *broken);
+                return broke(where.moves.back() + ": " + *broken, &session);
             }
             ReportProgress(progress);
         }
+        if (stopAtEnd && totals_.taps >= taps) {
+            where.stoppedAsAsked = true;
+            return broke("stopped there as asked", &session);
+        }
     } catch (const std::exception& error) {
-        return broke(error.what());
+        return broke(error.what(), nullptr);
     }
     return std::nullopt;
 }

@@ -27,6 +27,10 @@ struct SoakFailure {
     int levelNumber = 0;
     // The moves since this level file's run began, one script line each.
     std::vector<std::string> moves;
+    // The snapshot `torte sim` prints at the end of those moves, when the game was still there to take it.
+    std::string snapshot;
+    // Nothing broke: the soak stopped where it was asked to.
+    bool stoppedAsAsked = false;
 };
 
 struct SoakTotals {
@@ -50,13 +54,15 @@ class SoakRun {
     SoakRun(std::uint64_t seed, std::vector<std::filesystem::path> levelFiles, MainSettings settings,
             std::filesystem::path dataFolder);
 
-    // Plays until `taps` taps have been made or a rule breaks; `progress` hears a line now and then.
-    std::optional<SoakFailure> Play(long long taps, std::ostream& progress);
+    // Plays until `taps` taps have been made or a rule breaks; `progress` hears a line now and then. With
+    // `stopAtEnd` the moves that led to the last tap come back as a failure marked stoppedAsAsked, so that a
+    // soak that crashed can be played again up to a tap before the crash.
+    std::optional<SoakFailure> Play(long long taps, bool stopAtEnd, std::ostream& progress);
     const SoakTotals& totals() const { return totals_; }
     const engine::ProcessMeter& meter() const { return meter_; }
 
   private:
-    std::optional<SoakFailure> PlayStint(long long taps, std::ostream& progress);
+    std::optional<SoakFailure> PlayStint(long long taps, bool stopAtEnd, std::ostream& progress);
     // The next move as a script line. A tap is aimed at the screen as it is when the tap is made, after
     // the wait for a new lobby that the script's tap makes too.
     std::string ChooseMove(SimSession& session);

@@ -43,7 +43,7 @@ bool IsAllowed(State from, State to) {
         case State::Menu:
             return to == State::Menu || to == State::Gameplay;
         case State::Gameplay:
-            return true;
+            return to != State::Menu;
         case State::Lose:
             return to == State::Lose;
         case State::Win:
@@ -159,9 +159,9 @@ std::optional<std::string> PlayInvariants::CheckSameLevel(const GameObservation&
     }
     for (std::size_t id = 1; id < mergedAway.size(); ++id) {
         if (mergedAway[id] % 2 != 0) {
-            return std::to_string(mergedAway[id]) + " layers of " +
-                   std::string(EnumName(static_cast<ColorType>(id - 1))) +
-                   " left play at once, where a merge takes two of a colour";
+            return "an odd number of " + std::string(EnumName(static_cast<ColorType>(id - 1))) +
+                   " layers left play at once (" + std::to_string(mergedAway[id]) +
+                   "), where a merge takes two";
         }
     }
     return std::nullopt;

@@ -97,8 +97,10 @@ TEST(PlayInvariantsTest, LayersLeavePlayOnlyByMergesAndCakes) {
     const GameObservation finished = Then(start, 1, [](auto& s) { s.layers[5].finished = true; });
     ExpectCases({
         {"a merge takes two", {start, Then(start, 1, destroy({1, 2}))}, ""},
-        {"one layer alone", {start, Then(start, 1, destroy({2}))}, "1 layers of Pink left play at once"},
-        {"one of each colour", {start, Then(start, 1, destroy({2, 5}))}, "1 layers of Pink"},
+        {"one layer alone",
+         {start, Then(start, 1, destroy({2}))},
+         "an odd number of Pink layers left play at once (1)"},
+        {"one of each colour", {start, Then(start, 1, destroy({2, 5}))}, "an odd number of Blue layers"},
         {"a finished layer destroyed",
          {start, finished, Then(finished, 1, destroy({5}))},
          "layer 5 (Blue) was destroyed after its cake was finished"},
@@ -134,16 +136,17 @@ TEST(PlayInvariantsTest, TheGameStateFollowsItsTransitions) {
     const GameObservation nextScene = Then(Playing(), 1, [](auto& s) { s.manager = {3, 1}; });
     ExpectCases({
         {"menu to gameplay", {in(State::Menu), in(State::Gameplay)}, ""},
-        {"gameplay to win", {in(State::Gameplay), in(State::Win)}, ""},
-        {"gameplay to lose", {in(State::Gameplay), in(State::Lose)}, ""},
+        {"gameplay to menu", {Playing(), in(State::Menu)}, "from Gameplay to Menu"},
+        {"gameplay to win", {Playing(), in(State::Gameplay), in(State::Win)}, ""},
+        {"gameplay to lose", {Playing(), in(State::Gameplay), in(State::Lose)}, ""},
         {"win to gameplay",
-         {in(State::Win), in(State::Gameplay)},
+         {Playing(), in(State::Win), in(State::Gameplay)},
          "the game state went from Win to Gameplay"},
-        {"lose to win", {in(State::Lose), in(State::Win)}, "from Lose to Win"},
+        {"lose to win", {Playing(), in(State::Lose), in(State::Win)}, "from Lose to Win"},
         {"menu to lose", {in(State::Menu), in(State::Lose)}, "from Menu to Lose"},
-        {"won, then a fresh scene", {in(State::Win), nextScene}, ""},
+        {"won, then a fresh scene", {Playing(), in(State::Win), nextScene}, ""},
         {"a fresh scene already lost",
-         {in(State::Gameplay), Then(nextScene, 0, [](auto& s) { s.state = State::Lose; })},
+         {Playing(), in(State::Gameplay), Then(nextScene, 0, [](auto& s) { s.state = State::Lose; })},
          "first seen in the state Lose"},
     });
 }
