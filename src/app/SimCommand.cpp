@@ -17,9 +17,23 @@
 namespace torte {
 namespace {
 
-// A level file is checked whole before the game boots, so that a bad one is refused with its line and
-// never half-loaded.
-void CheckLevelFile(const std::filesystem::path& file) {
+std::vector<ScriptStep> ReadScript(const std::optional<std::string>& script) {
+    if (!script) {
+        return {};
+    }
+    if (*script == "-") {
+        return SimScript::Parse(std::cin, "-");
+    }
+    std::ifstream in(*script, std::ios::binary);
+    if (!in) {
+        throw ScriptError(*script + ": cannot be read");
+    }
+    return SimScript::Parse(in, *script);
+}
+
+}  // namespace
+
+void SimCommand::CheckLevelFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw std::runtime_error(file.string() + ": cannot be read");
@@ -40,22 +54,6 @@ void CheckLevelFile(const std::filesystem::path& file) {
                                  "' is the name of one of the game's own scenes");
     }
 }
-
-std::vector<ScriptStep> ReadScript(const std::optional<std::string>& script) {
-    if (!script) {
-        return {};
-    }
-    if (*script == "-") {
-        return SimScript::Parse(std::cin, "-");
-    }
-    std::ifstream in(*script, std::ios::binary);
-    if (!in) {
-        throw ScriptError(*script + ": cannot be read");
-    }
-    return SimScript::Parse(in, *script);
-}
-
-}  // namespace
 
 CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
     CLI::App* sim = commandLine.add_subcommand("sim", "Play one level headless and print its state as JSON");

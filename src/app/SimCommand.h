@@ -45,6 +45,9 @@ class SimCommand final {
 
     // Adds the sub-command; its options fill `options` as the command line is parsed.
     static CLI::App* AddTo(CLI::App& commandLine, SimOptions& options);
+    // A level file is checked whole before the game boots, so that a bad one is refused with its line and
+    // never half-loaded. Throws std::runtime_error "FILE: field: what is wrong".
+    static void CheckLevelFile(const std::filesystem::path& file);
     // The process's exit code.
     static int Run(const SimOptions& options, const std::filesystem::path& dataFolder);
 };

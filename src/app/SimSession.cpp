@@ -58,16 +58,24 @@ void SimSession::Restart() {
 }
 
 void SimSession::Play(const std::vector<ScriptStep>& steps, std::ostream& out) {
-    WaitForLobby(nullptr);
-    TapButton(MainScreens::START_BUTTON_NAME, nullptr);
-    game_->runner().Advance(SimCommand::START_WAIT);
+    Begin();
     for (const ScriptStep& step : steps) {
-        if (game_->engine().quitRequested()) {
+        if (HasQuit()) {
             break;
         }
         Run(step, out);
     }
-    if (!game_->engine().quitRequested()) {
+    Finish(out);
+}
+
+void SimSession::Begin() {
+    WaitForLobby(nullptr);
+    TapButton(MainScreens::START_BUTTON_NAME, nullptr);
+    game_->runner().Advance(SimCommand::START_WAIT);
+}
+
+void SimSession::Finish(std::ostream& out) {
+    if (!HasQuit()) {
         game_->runner().Advance(options_.settle);
     }
     WriteSnapshot(out);
@@ -88,32 +96,32 @@ void SimSession::WaitForLobby(const ScriptStep* step) {
     lobbyGame_ = GameManager::instance();
 }
 
-void SimSession::FollowSceneLoads(const ScriptStep& step) {
+void SimSession::FollowSceneLoads(const ScriptStep* step) {
     const GameManager* game = GameManager::instance();
     if (game == nullptr || game != lobbyGame_.get()) {
-        WaitForLobby(&step);
+        WaitForLobby(step);
     }
 }
 
 void SimSession::Run(const ScriptStep& step, std::ostream& out) {
     switch (step.kind) {
         case ScriptStep::Kind::TapLayer:
-            FollowSceneLoads(step);
+            FollowSceneLoads(&step);
             TapLayer(step);
             return;
         case ScriptStep::Kind::TapPlate:
-            FollowSceneLoads(step);
+            FollowSceneLoads(&step);
             TapPlate(step);
             return;
         case ScriptStep::Kind::TapEmpty:
-            FollowSceneLoads(step);
+            FollowSceneLoads(&step);
             if (const std::optional<glm::vec2> point = game_->tapper().EmptyPoint()) {
                 game_->tapper().Tap(*point);
                 return;
             }
             throw TapError(Where(step) + "every point of the screen shows the board or the UI");
         case ScriptStep::Kind::TapButton:
-            FollowSceneLoads(step);
+            FollowSceneLoads(&step);
             TapButton(step.button, &step);
             return;
         case ScriptStep::Kind::Wait:

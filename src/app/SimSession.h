@@ -37,6 +37,18 @@ class SimSession {
     // that cannot be made and std::runtime_error when the game does not come up.
     void Play(const std::vector<ScriptStep>& steps, std::ostream& out);
 
+    // Play, a step at a time: the start of the run up to the script's first step, one step, and the end of
+    // the run after the last.
+    void Begin();
+    void Run(const ScriptStep& step, std::ostream& out);
+    void Finish(std::ostream& out);
+    // A tap after a scene load or a restart waits for the new lobby first, as the first boot does. Every tap
+    // step does this before it aims; `step` is the step that waits, for the message when it does not come up.
+    void FollowSceneLoads(const ScriptStep* step);
+    // The game asked to quit: the run plays no further steps.
+    bool HasQuit() { return game_->engine().quitRequested(); }
+    SimGame& game() { return *game_; }
+
   private:
     // Every log line since the run began, text only.
     class LogRecord final : public engine::LogSink {
@@ -51,9 +63,6 @@ class SimSession {
     // Plays frames until the lobby of the current main scene is up; `step` is the step that waits, for the
     // message when it does not come up.
     void WaitForLobby(const ScriptStep* step);
-    // A tap after a scene load or a restart waits for the new lobby first, as the first boot does.
-    void FollowSceneLoads(const ScriptStep& step);
-    void Run(const ScriptStep& step, std::ostream& out);
     void TapLayer(const ScriptStep& step);
     void TapPlate(const ScriptStep& step);
     // Without a step it is the run's own start tap, which throws std::runtime_error when it cannot be made.

@@ -2,6 +2,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
+#include "app/SoakCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App commandLine{"Torte: stack the cake layers, finish the orders."};
@@ -11,9 +12,14 @@ int main(int argc, char** argv) {
     torte::PlayCommand::AddOptions(commandLine, play);
     torte::SimOptions sim;
     const CLI::App* simCommand = torte::SimCommand::AddTo(commandLine, sim);
+    torte::SoakOptions soak;
+    const CLI::App* soakCommand = torte::SoakCommand::AddTo(commandLine, soak);
     CLI11_PARSE(commandLine, argc, argv);
     if (simCommand->parsed()) {
         return torte::SimCommand::Run(sim, TORTE_DATA_DIR);
+    }
+    if (soakCommand->parsed()) {
+        return torte::SoakCommand::Run(soak, TORTE_DATA_DIR);
     }
     return torte::PlayCommand::Run(play);
 }

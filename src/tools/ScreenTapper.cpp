@@ -77,9 +77,9 @@ std::vector<glm::vec3> ScreenTapper::SurfacePoints(const engine::Collider& targe
     return world;
 }
 
-bool ScreenTapper::IsUsable(const glm::vec2& screen) const {
+bool ScreenTapper::IsInView(const glm::vec2& screen) const {
     const engine::Camera* camera = engine_.cameras().main();
-    return camera != nullptr && camera->pixelRect().Contains(screen) && !engine_.ui().IsPointerOverUi(screen);
+    return camera != nullptr && camera->pixelRect().Contains(screen);
 }
 
 const engine::Collider* ScreenTapper::FirstHit(const glm::vec2& screen) const {
@@ -101,7 +101,9 @@ std::optional<glm::vec2> ScreenTapper::PointOn(const engine::Collider& target) c
     for (const glm::vec3& point : SurfacePoints(target)) {
         const glm::vec3 projected = camera->WorldToScreenPoint(point);
         const glm::vec2 screen(projected);
-        if (projected.z > 0.0f && IsUsable(screen) && FirstHit(screen) == &target) {
+        // The UI's test lays out every canvas, so it comes last.
+        if (projected.z > 0.0f && IsInView(screen) && FirstHit(screen) == &target &&
+            !engine_.ui().IsPointerOverUi(screen)) {
             return screen;
         }
     }
@@ -120,7 +122,7 @@ std::optional<glm::vec2> ScreenTapper::EmptyPoint() const {
         for (int column = 0; column < EMPTY_GRID; ++column) {
             const glm::vec2 screen(area.x + area.width * (static_cast<float>(column) + 0.5f) / EMPTY_GRID,
                                    area.y + area.height * (static_cast<float>(row) + 0.5f) / EMPTY_GRID);
-            if (IsUsable(screen) && FirstHit(screen) == nullptr) {
+            if (IsInView(screen) && FirstHit(screen) == nullptr && !engine_.ui().IsPointerOverUi(screen)) {
                 return screen;
             }
         }

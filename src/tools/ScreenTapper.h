@@ -61,7 +61,8 @@ class ScreenTapper {
     static std::vector<glm::vec3> SurfacePoints(const engine::Collider& target);
     // Points of the button's rectangle on the screen, centre first.
     static std::vector<glm::vec2> ButtonPoints(const engine::Button& button);
-    bool IsUsable(const glm::vec2& screen) const;
+    // On the main camera's part of the screen.
+    bool IsInView(const glm::vec2& screen) const;
     const engine::Collider* FirstHit(const glm::vec2& screen) const;
 
     engine::Engine& engine_;
