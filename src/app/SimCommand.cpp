@@ -11,6 +11,7 @@
 #include "app/SimScript.h"
 #include "app/SimSession.h"
 #include "board/LevelFileReader.h"
+#include "engine/JsonInput.h"
 #include "flow/GameScenes.h"
 #include "flow/MainSettingsFile.h"
 
@@ -20,19 +21,7 @@ namespace {
 // A level file is checked whole before the game boots, so that a bad one is refused with its line and
 // never half-loaded.
 void CheckLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        const std::string message = error.what();
-        const std::size_t tagEnd = message.find("] ");
-        throw std::runtime_error(file.string() + ": " +
-                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
-    }
+    const nlohmann::json document = engine::ReadJsonFile(file, engine::DATA_FILE_LIMITS);
     LevelFileReader().Read(file, document);
     const std::string scene = SimLevelSource::SceneNameOf(file);
     if (scene == GameScenes::FIRST_SCENE_NAME || scene == GameScenes::MAIN_SCENE_NAME) {

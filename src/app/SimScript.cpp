@@ -16,12 +16,15 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The blanks that separate words, the same that `in >> word` skips: a line of vertical tabs is empty too.
+constexpr const char* BLANKS = " \t\r\n\v\f";
+
 std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
+    const std::size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 class LineReader {

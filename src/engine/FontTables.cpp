@@ -2,6 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <vector>
+
+#include "engine/GlyphOutlineCheck.h"
 
 namespace engine {
 namespace {
@@ -33,6 +36,9 @@ class FontFile {
         return static_cast<std::uint32_t>(bytes_[at] << 8 | bytes_[at + 1]);
     }
     std::uint32_t U32(std::size_t at) const { return U16(at) << 16 | U16(at + 2); }
+    std::span<const std::uint8_t> Span(std::size_t at, std::size_t count) const {
+        return bytes_.subspan(at, count);
+    }
 
   private:
     std::span<const std::uint8_t> bytes_;
@@ -141,16 +147,17 @@ class TableCheck {
         if (format > 1 || loca.length < (glyphCount + 1) * entrySize) {
             return "its glyph index is cut off";
         }
-        std::size_t previous = 0;
+        std::vector<std::size_t> locations;
+        locations.reserve(glyphCount + 1);
         for (std::size_t i = 0; i <= glyphCount; ++i) {
             const std::size_t at = loca.offset + i * entrySize;
             const std::size_t location = format == 0 ? file_.U16(at) * std::size_t{2} : file_.U32(at);
-            if (location < previous || location > glyf.length) {
+            if (location < (locations.empty() ? 0 : locations.back()) || location > glyf.length) {
                 return "its glyph index points outside the outlines";
             }
-            previous = location;
+            locations.push_back(location);
         }
-        return {};
+        return CheckGlyphOutlines(file_.Span(glyf.offset, glyf.length), locations);
     }
 
     FontFile file_;

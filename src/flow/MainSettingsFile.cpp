@@ -1,7 +1,6 @@
 #include "flow/MainSettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonInput.h"
 #include "engine/WebBrowser.h"
 
 namespace {
@@ -132,18 +132,5 @@ MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem
 }
 
 MainSettings MainSettingsFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    json document;
-    try {
-        document = json::parse(in);
-    } catch (const json::parse_error& error) {
-        const std::string message = error.what();
-        const std::size_t tagEnd = message.find("] ");
-        throw std::runtime_error(file.string() + ": " +
-                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
-    }
-    return Parse(document, file);
+    return Parse(engine::ReadJsonFile(file, engine::DATA_FILE_LIMITS), file);
 }
