@@ -91,7 +91,8 @@ int SimCommand::Run(const SimOptions& options, const std::filesystem::path& data
     try {
         CheckLevelFile(options.levelFile);
         steps = ReadScript(options.script);
-        settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"));
+        settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"),
+                                          dataFolder / "levels");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_BAD_INPUT;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/CharacterMapCheck.h"
 #include "engine/GlyphOutlineCheck.h"
 
 namespace engine {
@@ -129,6 +130,10 @@ class TableCheck {
         if (glyphCount == 0 || metricCount == 0 || metricCount > glyphCount ||
             Find(Tag("hmtx"))->length < metricCount * 4 + (glyphCount - metricCount) * 2) {
             return "its glyph metrics are missing or cut off";
+        }
+        const TableSpan cmap = *Find(Tag("cmap"));
+        if (std::string problem = CheckCharacterMap(file_.Span(cmap.offset, cmap.length)); !problem.empty()) {
+            return problem;
         }
         if (Find(Tag("CFF "))) {
             return {};

@@ -129,7 +129,7 @@ void LevelManager::EndLevel(bool isPassed) {
         return;
     }
     Tracking::TrackLevelComplete(LevelNumber, "", "");
-    LevelNumber = LevelNumber + 1;
+    LevelNumber = LevelNumber < MAX_LEVEL_NUMBER ? LevelNumber + 1 : MAX_LEVEL_NUMBER;
     engine::PreferenceStore& preferences = engine().preferences();
     preferences.SetInt(LEVEL_NUMBER_SAVE_KEY, LevelNumber);
     // Written through at once, so that a game closed on the win screen keeps the new level.

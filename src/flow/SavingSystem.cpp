@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "flow/LevelManager.h"
 
 void SavingSystem::DeleteAll() {
     engine::Engine& running = engine();
@@ -15,7 +16,9 @@ void SavingSystem::DeleteAll() {
 
 void SavingSystem::IncreaseLevel() {
     engine::SaveStore& saves = engine().saves();
-    saves.SetInt(LEVEL_NUMBER_SAVE_KEY, saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1) + 1);
+    const std::int32_t stored = saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1);
+    saves.SetInt(LEVEL_NUMBER_SAVE_KEY,
+                 stored < Kestrel::LevelManager::MAX_LEVEL_NUMBER ? stored + 1 : stored);
 }
 
 void SavingSystem::TutorialPassed(std::int32_t tutorialID) {
