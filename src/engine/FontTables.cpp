@@ -6,6 +6,7 @@
 
 #include "engine/CharacterMapCheck.h"
 #include "engine/GlyphOutlineCheck.h"
+#include "engine/PairPositioningCheck.h"
 
 namespace engine {
 namespace {
@@ -135,6 +136,15 @@ class TableCheck {
         if (std::string problem = CheckCharacterMap(file_.Span(cmap.offset, cmap.length)); !problem.empty()) {
             return problem;
         }
+        if (const std::optional<TableSpan> kern = Find(Tag("kern")); kern && !KerningPairsFit(*kern)) {
+            return "its kerning ('kern' table) is cut off";
+        }
+        if (const std::optional<TableSpan> gpos = Find(Tag("GPOS"))) {
+            if (std::string problem = CheckPairPositioning(file_.Span(gpos->offset, gpos->length));
+                !problem.empty()) {
+                return problem;
+            }
+        }
         if (Find(Tag("CFF "))) {
             return {};
         }
@@ -142,6 +152,15 @@ class TableCheck {
             return "it has no glyph outlines";
         }
         return CheckGlyphLocations(file_.U16(head.offset + 50), glyphCount);
+    }
+
+    // The rasteriser reads the pairs of the first subtable when it has the one format it knows.
+    bool KerningPairsFit(const TableSpan& kern) const {
+        if (kern.length < 12) {
+            return false;
+        }
+        const bool read = file_.U16(kern.offset + 2) >= 1 && file_.U16(kern.offset + 8) == 1;
+        return !read || 18 + std::size_t{6} * file_.U16(kern.offset + 10) <= kern.length;
     }
 
     // Every glyph's outline must start and end inside the outline table, in order.
