@@ -145,13 +145,12 @@ class TableCheck {
                 return problem;
             }
         }
-        if (Find(Tag("CFF "))) {
-            return {};
+        // The rasteriser takes TrueType outlines over CFF ones when a font has both.
+        if (Find(Tag("glyf"))) {
+            return Find(Tag("loca")) ? CheckGlyphLocations(file_.U16(head.offset + 50), glyphCount)
+                                     : "its glyph outlines have no index";
         }
-        if (!Find(Tag("glyf")) || !Find(Tag("loca"))) {
-            return "it has no glyph outlines";
-        }
-        return CheckGlyphLocations(file_.U16(head.offset + 50), glyphCount);
+        return Find(Tag("CFF ")) ? std::string() : "it has no glyph outlines";
     }
 
     // The rasteriser reads the pairs of the first subtable when it has the one format it knows.
