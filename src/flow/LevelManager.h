@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ class LevelManager final : public engine::Component {
     // Preference-store key of the number of the level to play next, 1-based.
     static constexpr const char* LEVEL_NUMBER_SAVE_KEY = "level_number";
     static constexpr std::int32_t DEFAULT_LEVEL_NUMBER = 1;
-    // A win on the last level number keeps it: the count stops there instead of wrapping round.
-    static constexpr std::int32_t MAX_LEVEL_NUMBER = std::numeric_limits<std::int32_t>::max();
     // The tutorial takes the board over this long after the level starts.
     static constexpr double TUTORIAL_START_DELAY = 1.5;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "flow/LevelManager.h"
+#include "flow/LevelNumber.h"
 
 void SavingSystem::DeleteAll() {
     engine::Engine& running = engine();
@@ -16,9 +16,7 @@ void SavingSystem::DeleteAll() {
 
 void SavingSystem::IncreaseLevel() {
     engine::SaveStore& saves = engine().saves();
-    const std::int32_t stored = saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1);
-    saves.SetInt(LEVEL_NUMBER_SAVE_KEY,
-                 stored < Kestrel::LevelManager::MAX_LEVEL_NUMBER ? stored + 1 : stored);
+    saves.SetInt(LEVEL_NUMBER_SAVE_KEY, NextLevelNumber(saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1)));
 }
 
 void SavingSystem::TutorialPassed(std::int32_t tutorialID) {

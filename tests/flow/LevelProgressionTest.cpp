@@ -7,6 +7,7 @@
 #include "engine/PreferenceStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/LevelLoader.h"
+#include "flow/LevelNumber.h"
 #include "flow/SavingSystem.h"
 
 namespace flow_testing {
@@ -140,16 +141,15 @@ TEST_F(LevelProgressionTest, ALossStoresNothingAndAWinStoresOneMoreOnDisk) {
 }
 
 TEST_F(LevelProgressionTest, AWinOnTheLastLevelNumberKeepsIt) {
-    Store(LevelManager::MAX_LEVEL_NUMBER);
+    Store(MAX_LEVEL_NUMBER);
     BootToLobby();
     Levels().EndLevel(true);
-    EXPECT_EQ(Levels().LevelNumber, LevelManager::MAX_LEVEL_NUMBER);
-    EXPECT_EQ(engine.preferences().GetInt(LevelManager::LEVEL_NUMBER_SAVE_KEY),
-              LevelManager::MAX_LEVEL_NUMBER);
+    EXPECT_EQ(Levels().LevelNumber, MAX_LEVEL_NUMBER);
+    EXPECT_EQ(engine.preferences().GetInt(LevelManager::LEVEL_NUMBER_SAVE_KEY), MAX_LEVEL_NUMBER);
 
-    engine.saves().SetInt(SavingSystem::LEVEL_NUMBER_SAVE_KEY, LevelManager::MAX_LEVEL_NUMBER);
+    engine.saves().SetInt(SavingSystem::LEVEL_NUMBER_SAVE_KEY, MAX_LEVEL_NUMBER);
     SavingSystem::instance()->IncreaseLevel();
-    EXPECT_EQ(engine.saves().GetInt(SavingSystem::LEVEL_NUMBER_SAVE_KEY, 0), LevelManager::MAX_LEVEL_NUMBER);
+    EXPECT_EQ(engine.saves().GetInt(SavingSystem::LEVEL_NUMBER_SAVE_KEY, 0), MAX_LEVEL_NUMBER);
 }
 
 TEST_F(LevelProgressionTest, AStepGoesToTheCurrentLevel) {
