@@ -60,7 +60,8 @@ class BoardPlay {
     BoardPlay() {
         engine::HeadlessPlatform::Install(engine_);
         engine_.random().Seed(1);
-        MainSettings settings = MainSettingsFile::Read(std::filesystem::path(TORTE_DATA_DIR) / "main.json");
+        MainSettings settings = MainSettingsFile::Read(std::filesystem::path(TORTE_DATA_DIR) / "main.json",
+                                                       std::filesystem::path(TORTE_DATA_DIR) / "levels");
         settings.specificLevelName = LEVEL_NAME;
         auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
         GameScenes::Register(

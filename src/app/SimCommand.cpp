@@ -11,6 +11,7 @@
 #include "app/SimScript.h"
 #include "app/SimSession.h"
 #include "board/LevelFileReader.h"
+#include "engine/JsonInput.h"
 #include "flow/GameScenes.h"
 #include "flow/MainSettingsFile.h"
 
@@ -33,20 +34,10 @@ std::vector<ScriptStep> ReadScript(const std::optional<std::string>& script) {
 
 }  // namespace
 
+// A level file is checked whole before the game boots, so that a bad one is refused with its line and
+// never half-loaded.
 void SimCommand::CheckLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        const std::string message = error.what();
-        const std::size_t tagEnd = message.find("] ");
-        throw std::runtime_error(file.string() + ": " +
-                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
-    }
+    const nlohmann::json document = engine::ReadJsonFile(file, engine::DATA_FILE_LIMITS);
     LevelFileReader().Read(file, document);
     const std::string scene = SimLevelSource::SceneNameOf(file);
     if (scene == GameScenes::FIRST_SCENE_NAME || scene == GameScenes::MAIN_SCENE_NAME) {
@@ -100,7 +91,8 @@ int SimCommand::Run(const SimOptions& options, const std::filesystem::path& data
     try {
         CheckLevelFile(options.levelFile);
         steps = ReadScript(options.script);
-        settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"));
+        settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"),
+                                          dataFolder / "levels");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_BAD_INPUT;

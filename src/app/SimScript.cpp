@@ -1,5 +1,6 @@
 #include "app/SimScript.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -16,12 +17,15 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The blanks that separate words, the same that `in >> word` skips: a line of vertical tabs is empty too.
+constexpr const char* BLANKS = " \t\r\n\v\f";
+
 std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
+    const std::size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 class LineReader {
@@ -135,9 +139,22 @@ std::optional<double> SimScript::ReadSeconds(std::string_view word) {
 }
 
 std::vector<ScriptStep> SimScript::Parse(std::istream& in, const std::string& name) {
+    std::string script;
+    std::array<char, 4096> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        script.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (script.size() > MAX_SCRIPT_BYTES) {
+            throw ScriptError(name + ": longer than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes");
+        }
+    }
+    if (in.bad()) {
+        throw ScriptError(name + ": cannot be read");
+    }
     std::vector<ScriptStep> steps;
+    std::istringstream lines(script);
     int number = 0;
-    for (std::string raw; std::getline(in, raw);) {
+    double waited = 0.0;
+    for (std::string raw; std::getline(lines, raw);) {
         ++number;
         const std::string text = Trimmed(raw.substr(0, raw.find('#')));
         if (text.empty()) {
@@ -145,12 +162,14 @@ std::vector<ScriptStep> SimScript::Parse(std::istream& in, const std::string& na
         }
         const std::string location = name + ":" + std::to_string(number);
         ScriptStep step = ReadStep(LineReader(location, Words(text)));
+        waited += step.seconds;
+        if (waited > MAX_WAIT_SECONDS) {
+            throw ScriptError(location + ": the waits add up to more than " +
+                              std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " seconds");
+        }
         step.location = location;
         step.text = text;
         steps.push_back(std::move(step));
-    }
-    if (in.bad()) {
-        throw ScriptError(name + ": cannot be read");
     }
     return steps;
 }

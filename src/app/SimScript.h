@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -38,8 +39,10 @@ class ScriptError : public std::runtime_error {
 //   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot | restart
 class SimScript final {
   public:
-    // No wait may be longer than this (a day of simulated time).
+    // No wait may be longer than this (a day of simulated time), nor all of a script's waits together.
     static constexpr double MAX_WAIT_SECONDS = 86400.0;
+    // Scripts are read whole before the first line is looked at; none needs to be this long.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{1} << 20;
 
     SimScript() = delete;
 
@@ -49,7 +52,8 @@ class SimScript final {
     // From 0 to MAX_WAIT_SECONDS.
     static bool IsWaitTime(double seconds) { return seconds >= 0.0 && seconds <= MAX_WAIT_SECONDS; }
 
-    // `name` names the script in messages. Throws ScriptError at the first bad line.
+    // `name` names the script in messages. Throws ScriptError at the first bad line, and for a script over
+    // MAX_SCRIPT_BYTES or whose waits add up to more than MAX_WAIT_SECONDS.
     static std::vector<ScriptStep> Parse(std::istream& in, const std::string& name);
 };
 

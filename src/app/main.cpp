@@ -14,7 +14,13 @@ int main(int argc, char** argv) {
     const CLI::App* simCommand = torte::SimCommand::AddTo(commandLine, sim);
     torte::SoakOptions soak;
     const CLI::App* soakCommand = torte::SoakCommand::AddTo(commandLine, soak);
-    CLI11_PARSE(commandLine, argc, argv);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help ends here too, with its code 0; a bad value or an unknown option is bad input like any
+        // other.
+        return commandLine.exit(error) == 0 ? 0 : torte::SimCommand::EXIT_BAD_INPUT;
+    }
     if (simCommand->parsed()) {
         return torte::SimCommand::Run(sim, TORTE_DATA_DIR);
     }

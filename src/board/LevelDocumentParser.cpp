@@ -1,9 +1,12 @@
 #include "board/LevelDocumentParser.h"
 
 #include <array>
+#include <limits>
+#include <set>
 #include <type_traits>
 
 #include "board/LevelJsonFields.h"
+#include "board/LevelLimits.h"
 #include "board/StackLayer.h"
 
 namespace {
@@ -11,22 +14,28 @@ namespace {
 using nlohmann::json;
 using LayerField = std::function<void(StackLayer&)>;
 
+// The values an int32 field takes: all of them, unless its entry below narrows them.
+struct IntRange {
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+};
+
 template <class T>
-T ReadValue(const json& value, const std::string& path) {
+T ReadValue(const json& value, const std::string& path, IntRange range) {
     if constexpr (std::is_same_v<T, bool>) {
         return ReadBool(value, path);
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        return ReadInt32(value, path);
+        return ReadInt32(value, path, range.lowest, range.highest);
     } else {
         return ReadEnum<T>(value, path);
     }
 }
 
 // Reads the value of one StackLayer field as the assignment it makes.
-template <auto MEMBER>
+template <auto MEMBER, IntRange RANGE = IntRange{}>
 LayerField ReadLayerField(const json& value, const std::string& path) {
     using Value = std::remove_cvref_t<decltype(std::declval<StackLayer&>().*MEMBER)>;
-    const Value parsed = ReadValue<Value>(value, path);
+    const Value parsed = ReadValue<Value>(value, path, RANGE);
     return [parsed](StackLayer& layer) { layer.*MEMBER = parsed; };
 }
 
@@ -46,9 +55,9 @@ constexpr std::array LAYER_FIELDS{
     LayerFieldEntry{"lockColor2", &ReadLayerField<&StackLayer::lockColor2>},
     LayerFieldEntry{"lockID_1", &ReadLayerField<&StackLayer::lockID_1>},
     LayerFieldEntry{"lockID_2", &ReadLayerField<&StackLayer::lockID_2>},
-    LayerFieldEntry{"lockAmount", &ReadLayerField<&StackLayer::lockAmount>},
+    LayerFieldEntry{"lockAmount", &ReadLayerField<&StackLayer::lockAmount, IntRange{0, MAX_LOCK_AMOUNT}>},
     LayerFieldEntry{"showBeeNumber", &ReadLayerField<&StackLayer::showBeeNumber>},
-    LayerFieldEntry{"beeNumber", &ReadLayerField<&StackLayer::beeNumber>},
+    LayerFieldEntry{"beeNumber", &ReadLayerField<&StackLayer::beeNumber, IntRange{0, MAX_BEE_NUMBER}>},
     LayerFieldEntry{"hasKey", &ReadLayerField<&StackLayer::hasKey>},
     LayerFieldEntry{"keyColor", &ReadLayerField<&StackLayer::keyColor>},
     LayerFieldEntry{"keyID", &ReadLayerField<&StackLayer::keyID>},
@@ -77,28 +86,20 @@ constexpr std::array<std::string_view, 3> PLATE_KEYS{"stackLayers", "mergeEnable
 constexpr std::array<std::string_view, TUTORIAL_LAYER_LISTS> TUTORIAL_KEYS{"layers1", "layers2", "layers3",
                                                                            "layers4"};
 
-std::int32_t ReadAtLeastOne(const json& value, const std::string& path) {
-    const std::int32_t number = ReadInt32(value, path);
-    if (number < 1) {
-        throw LevelFileError(path, "must be at least 1, not " + std::to_string(number));
-    }
-    return number;
-}
-
 LevelTarget ReadTarget(const json& value, const std::string& path) {
     const LevelJsonFields fields(value, path, TARGET_KEYS);
     LevelTarget target;
-    target.targetID = ReadInt32(fields.Require("targetID"), fields.PathOf("targetID"));
+    target.targetID = ReadInt32(fields.Require("targetID"), fields.PathOf("targetID"), 0, MAX_TARGET_ID);
     const std::string colorsPath = fields.PathOf("stackLayerColorType");
-    target.stackLayerColorType =
-        ReadList<ColorType>(fields.Require("stackLayerColorType"), colorsPath, ReadEnum<ColorType>);
+    target.stackLayerColorType = ReadList<ColorType>(fields.Require("stackLayerColorType"), colorsPath,
+                                                     MAX_TARGET_LAYERS, ReadEnum<ColorType>);
     if (target.stackLayerColorType.empty()) {
         throw LevelFileError(colorsPath, "a target needs at least one layer");
     }
     if (const json* upgrades = fields.Find("stackLayerUpgrades")) {
         const std::string upgradesPath = fields.PathOf("stackLayerUpgrades");
-        target.stackLayerUpgrades =
-            ReadList<StackLayerUpgrade>(*upgrades, upgradesPath, ReadEnum<StackLayerUpgrade>);
+        target.stackLayerUpgrades = ReadList<StackLayerUpgrade>(*upgrades, upgradesPath, MAX_TARGET_UPGRADES,
+                                                                ReadEnum<StackLayerUpgrade>);
         if (target.stackLayerUpgrades.size() < target.stackLayerColorType.size()) {
             throw LevelFileError(upgradesPath, std::to_string(target.stackLayerUpgrades.size()) +
                                                    " entries for " +
@@ -111,19 +112,41 @@ LevelTarget ReadTarget(const json& value, const std::string& path) {
     return target;
 }
 
+// The orders panel finds a target's card by its id, and an Ordered level takes its targets in id order, one
+// finished cake after the other: ids are unique, and an Ordered level's run 0, 1, ... n-1.
+void CheckTargetIDs(const LevelSO& levelSO, const std::string& targetsPath) {
+    const std::size_t count = levelSO.levelTargets.size();
+    std::set<std::int32_t> seen;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t id = levelSO.levelTargets[i].targetID;
+        const std::string path = ElementPath(targetsPath, i) + ".targetID";
+        if (!seen.insert(id).second) {
+            throw LevelFileError(path,
+                                 std::to_string(id) + " is the id of another target too; ids must be unique");
+        }
+        if (levelSO.currentLevelType == LevelType::Ordered && static_cast<std::size_t>(id) >= count) {
+            throw LevelFileError(path, std::to_string(id) + " is out of order: the " + std::to_string(count) +
+                                           " targets of an Ordered level are numbered 0 to " +
+                                           std::to_string(count - 1) + ", the order they are finished in");
+        }
+    }
+}
+
 LevelSO ReadLevelSO(const json& value, const std::string& path) {
     const LevelJsonFields fields(value, path, LEVEL_SO_KEYS);
     LevelSO levelSO;
     const std::string targetsPath = fields.PathOf("levelTargets");
-    levelSO.levelTargets = ReadList<LevelTarget>(fields.Require("levelTargets"), targetsPath, ReadTarget);
+    levelSO.levelTargets =
+        ReadList<LevelTarget>(fields.Require("levelTargets"), targetsPath, MAX_LEVEL_TARGETS, ReadTarget);
     if (levelSO.levelTargets.empty()) {
         throw LevelFileError(targetsPath, "a level needs at least one target");
     }
     levelSO.maximumAllowedSteps =
-        ReadAtLeastOne(fields.Require("maximumAllowedSteps"), fields.PathOf("maximumAllowedSteps"));
+        ReadInt32(fields.Require("maximumAllowedSteps"), fields.PathOf("maximumAllowedSteps"), 1, MAX_STEPS);
     if (const json* type = fields.Find("currentLevelType")) {
         levelSO.currentLevelType = ReadEnum<LevelType>(*type, fields.PathOf("currentLevelType"));
     }
+    CheckTargetIDs(levelSO, targetsPath);
     levelSO.Validate();
     return levelSO;
 }
@@ -156,7 +179,8 @@ PlateDescription ReadPlate(const json& value, const std::string& path) {
     const LevelJsonFields fields(value, path, PLATE_KEYS);
     PlateDescription plate;
     if (const json* layers = fields.Find("stackLayers")) {
-        plate.stackLayers = ReadList<LayerDescription>(*layers, fields.PathOf("stackLayers"), ReadLayer);
+        plate.stackLayers =
+            ReadList<LayerDescription>(*layers, fields.PathOf("stackLayers"), MAX_PLATE_LAYERS, ReadLayer);
     }
     if (const json* merge = fields.Find("mergeEnabled")) {
         plate.mergeEnabled = ReadBool(*merge, fields.PathOf("mergeEnabled"));
@@ -168,13 +192,10 @@ PlateDescription ReadPlate(const json& value, const std::string& path) {
 }
 
 std::vector<PlateDescription> ReadPlates(const json& value, const std::string& path) {
-    std::vector<PlateDescription> plates = ReadList<PlateDescription>(value, path, ReadPlate);
+    std::vector<PlateDescription> plates =
+        ReadList<PlateDescription>(value, path, MAX_STACK_POSITIONS, ReadPlate);
     if (plates.empty()) {
         throw LevelFileError(path, "a level needs at least one plate");
-    }
-    if (plates.size() > MAX_STACK_POSITIONS) {
-        throw LevelFileError(path, std::to_string(plates.size()) + " plates; a level holds at most " +
-                                       std::to_string(MAX_STACK_POSITIONS));
     }
     return plates;
 }
@@ -208,7 +229,7 @@ std::array<std::vector<TutorialLayerReference>, TUTORIAL_LAYER_LISTS> ReadTutori
     for (std::size_t i = 0; i < TUTORIAL_LAYER_LISTS; ++i) {
         if (const json* list = fields.Find(TUTORIAL_KEYS[i])) {
             lists[i] =
-                ReadList<TutorialLayerReference>(*list, fields.PathOf(TUTORIAL_KEYS[i]),
+                ReadList<TutorialLayerReference>(*list, fields.PathOf(TUTORIAL_KEYS[i]), MAX_TUTORIAL_LAYERS,
                                                  [&plates](const json& each, const std::string& eachPath) {
                                                      return ReadTutorialReference(each, eachPath, plates);
                                                  });
@@ -229,7 +250,7 @@ LevelDescription ParseLevelDocument(const json& document, std::string_view scene
                                          std::string(sceneName) + "\"");
     }
     level.levelSO = ReadLevelSO(fields.Require("levelSO"), "levelSO");
-    level.stackWinAmount = ReadAtLeastOne(fields.Require("stackWinAmount"), "stackWinAmount");
+    level.stackWinAmount = ReadInt32(fields.Require("stackWinAmount"), "stackWinAmount", 1, MAX_WIN_AMOUNT);
     level.stackPositions = ReadPlates(fields.Require("stackPositions"), "stackPositions");
     if (const json* tutorial = fields.Find("levelTutorialController")) {
         level.tutorialLayers = ReadTutorialLayers(*tutorial, "levelTutorialController", level.stackPositions);

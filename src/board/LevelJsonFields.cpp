@@ -75,6 +75,21 @@ std::int32_t ReadInt32(const nlohmann::json& value, const std::string& path) {
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
+std::int32_t ReadInt32(const nlohmann::json& value, const std::string& path, std::int32_t lowest,
+                       std::int32_t highest) {
+    if (value.is_number_integer()) {
+        const bool huge =
+            value.is_number_unsigned() &&
+            value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()};
+        const std::int64_t number = huge ? 0 : value.get<std::int64_t>();
+        if (huge || number < lowest || number > highest) {
+            throw LevelFileError(path, "must be from " + std::to_string(lowest) + " to " +
+                                           std::to_string(highest) + ", not " + value.dump());
+        }
+    }
+    return ReadInt32(value, path);
+}
+
 float ReadFloat(const nlohmann::json& value, const std::string& path) {
     if (!value.is_number()) {
         ThrowWrongType(value, path, "number");
@@ -105,6 +120,11 @@ std::string_view ReadName(const nlohmann::json& value, const std::string& path) 
         ThrowWrongType(value, path, "string");
     }
     return value.get_ref<const std::string&>();
+}
+
+void ThrowTooLong(const std::string& path, std::size_t count, std::size_t maxCount) {
+    throw LevelFileError(
+        path, std::to_string(count) + " entries; at most " + std::to_string(maxCount) + " are allowed");
 }
 
 void ThrowUnknownName(const std::string& path, std::string_view typeName, std::string_view name,

@@ -36,6 +36,9 @@ std::string ElementPath(const std::string& arrayPath, std::size_t index);
 // Typed values; each throws LevelFileError at `path` for a value of another type.
 bool ReadBool(const nlohmann::json& value, const std::string& path);
 std::int32_t ReadInt32(const nlohmann::json& value, const std::string& path);
+// Also throws for a whole number outside lowest..highest.
+std::int32_t ReadInt32(const nlohmann::json& value, const std::string& path, std::int32_t lowest,
+                       std::int32_t highest);
 float ReadFloat(const nlohmann::json& value, const std::string& path);
 std::string ReadString(const nlohmann::json& value, const std::string& path);
 const nlohmann::json& ReadArray(const nlohmann::json& value, const std::string& path);
@@ -57,11 +60,18 @@ E ReadEnum(const nlohmann::json& value, const std::string& path) {
     ThrowUnknownName(path, EnumNames<E>::typeName, name, known);
 }
 
-// A list whose every element is read by `read(element, elementPath)`.
+[[noreturn]] void ThrowTooLong(const std::string& path, std::size_t count, std::size_t maxCount);
+
+// A list of at most maxCount elements, each read by `read(element, elementPath)`. The length is checked
+// before any element is read.
 template <class T, class Read>
-std::vector<T> ReadList(const nlohmann::json& value, const std::string& path, Read read) {
+std::vector<T> ReadList(const nlohmann::json& value, const std::string& path, std::size_t maxCount,
+                        Read read) {
     std::vector<T> list;
     const nlohmann::json& array = ReadArray(value, path);
+    if (array.size() > maxCount) {
+        ThrowTooLong(path, array.size(), maxCount);
+    }
     list.reserve(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) {
         list.push_back(read(array[i], ElementPath(path, i)));

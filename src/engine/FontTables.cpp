@@ -2,6 +2,11 @@
 
 #include <map>
 #include <optional>
+#include <vector>
+
+#include "engine/CharacterMapCheck.h"
+#include "engine/GlyphOutlineCheck.h"
+#include "engine/PairPositioningCheck.h"
 
 namespace engine {
 namespace {
@@ -33,6 +38,9 @@ class FontFile {
         return static_cast<std::uint32_t>(bytes_[at] << 8 | bytes_[at + 1]);
     }
     std::uint32_t U32(std::size_t at) const { return U16(at) << 16 | U16(at + 2); }
+    std::span<const std::uint8_t> Span(std::size_t at, std::size_t count) const {
+        return bytes_.subspan(at, count);
+    }
 
   private:
     std::span<const std::uint8_t> bytes_;
@@ -124,13 +132,34 @@ class TableCheck {
             Find(Tag("hmtx"))->length < metricCount * 4 + (glyphCount - metricCount) * 2) {
             return "its glyph metrics are missing or cut off";
         }
-        if (Find(Tag("CFF "))) {
-            return {};
+        const TableSpan cmap = *Find(Tag("cmap"));
+        if (std::string problem = CheckCharacterMap(file_.Span(cmap.offset, cmap.length)); !problem.empty()) {
+            return problem;
         }
-        if (!Find(Tag("glyf")) || !Find(Tag("loca"))) {
-            return "it has no glyph outlines";
+        if (const std::optional<TableSpan> kern = Find(Tag("kern")); kern && !KerningPairsFit(*kern)) {
+            return "its kerning ('kern' table) is cut off";
         }
-        return CheckGlyphLocations(file_.U16(head.offset + 50), glyphCount);
+        if (const std::optional<TableSpan> gpos = Find(Tag("GPOS"))) {
+            if (std::string problem = CheckPairPositioning(file_.Span(gpos->offset, gpos->length));
+                !problem.empty()) {
+                return problem;
+            }
+        }
+        // The rasteriser takes TrueType outlines over CFF ones when a font has both.
+        if (Find(Tag("glyf"))) {
+            return Find(Tag("loca")) ? CheckGlyphLocations(file_.U16(head.offset + 50), glyphCount)
+                                     : "its glyph outlines have no index";
+        }
+        return Find(Tag("CFF ")) ? std::string() : "it has no glyph outlines";
+    }
+
+    // The rasteriser reads the pairs of the first subtable when it has the one format it knows.
+    bool KerningPairsFit(const TableSpan& kern) const {
+        if (kern.length < 12) {
+            return false;
+        }
+        const bool read = file_.U16(kern.offset + 2) >= 1 && file_.U16(kern.offset + 8) == 1;
+        return !read || 18 + std::size_t{6} * file_.U16(kern.offset + 10) <= kern.length;
     }
 
     // Every glyph's outline must start and end inside the outline table, in order.
@@ -141,16 +170,17 @@ class TableCheck {
         if (format > 1 || loca.length < (glyphCount + 1) * entrySize) {
             return "its glyph index is cut off";
         }
-        std::size_t previous = 0;
+        std::vector<std::size_t> locations;
+        locations.reserve(glyphCount + 1);
         for (std::size_t i = 0; i <= glyphCount; ++i) {
             const std::size_t at = loca.offset + i * entrySize;
             const std::size_t location = format == 0 ? file_.U16(at) * std::size_t{2} : file_.U32(at);
-            if (location < previous || location > glyf.length) {
+            if (location < (locations.empty() ? 0 : locations.back()) || location > glyf.length) {
                 return "its glyph index points outside the outlines";
             }
-            previous = location;
+            locations.push_back(location);
         }
-        return {};
+        return CheckGlyphOutlines(file_.Span(glyf.offset, glyf.length), locations);
     }
 
     FontFile file_;

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonInput.h"
+
 namespace engine {
 namespace {
 
@@ -20,13 +22,6 @@ constexpr double PARSED_FRACTION = 0.75;
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
-}
-
-// nlohmann's messages start with an "[json.exception.parse_error.101] " tag that means nothing to a designer.
-std::string WithoutExceptionTag(const char* message) {
-    const std::string text(message);
-    const std::size_t tagEnd = text.find("] ");
-    return text.front() == '[' && tagEnd != std::string::npos ? text.substr(tagEnd + 2) : text;
 }
 
 class JsonScenePreparation final : public ScenePreparation {
@@ -58,6 +53,9 @@ class JsonScenePreparation final : public ScenePreparation {
                 return SceneLoadStep::Failure(file_.string() + ": cannot be read (" + std::strerror(errno) +
                                               ")");
             }
+            if (size_ > DATA_FILE_LIMITS.maxBytes) {
+                return TooLarge(size_);
+            }
         }
         const std::size_t before = text_.size();
         text_.resize(before + READ_CHUNK_BYTES);
@@ -65,6 +63,9 @@ class JsonScenePreparation final : public ScenePreparation {
         text_.resize(before + static_cast<std::size_t>(stream_.gcount()));
         if (stream_.bad()) {
             return SceneLoadStep::Failure(file_.string() + ": reading failed (" + std::strerror(errno) + ")");
+        }
+        if (text_.size() > DATA_FILE_LIMITS.maxBytes) {
+            return TooLarge(text_.size());
         }
         if (stream_.eof()) {
             stage_ = Stage::Parsing;
@@ -77,11 +78,16 @@ class JsonScenePreparation final : public ScenePreparation {
         return SceneLoadStep::Progress(READ_SHARE * std::min(share, 0.99));
     }
 
+    SceneLoadStep TooLarge(std::uintmax_t bytes) const {
+        return SceneLoadStep::Failure(file_.string() + ": " + std::to_string(bytes) + " bytes; at most " +
+                                      std::to_string(DATA_FILE_LIMITS.maxBytes) + " are read");
+    }
+
     SceneLoadStep Parse() {
         try {
-            document_ = nlohmann::json::parse(text_);
-        } catch (const nlohmann::json::parse_error& error) {
-            return SceneLoadStep::Failure(file_.string() + ": " + WithoutExceptionTag(error.what()));
+            document_ = ParseJsonText(text_, DATA_FILE_LIMITS);
+        } catch (const JsonInputError& error) {
+            return SceneLoadStep::Failure(file_.string() + ": " + error.what());
         }
         text_.clear();
         text_.shrink_to_fit();

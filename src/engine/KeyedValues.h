@@ -70,8 +70,9 @@ class KeyedValues {
     nlohmann::json ToJson() const {
         nlohmann::json document = {{"version", VERSION}};
         ((document[StoreSection<Types>::NAME] = nlohmann::json::object()), ...);
-        for (const auto& [key, value] : values_) {
-            std::visit([&](const auto& held) { document[SectionOf(held)][key] = held; }, value);
+        for (const auto& entry : values_) {
+            std::visit([&](const auto& held) { document[SectionOf(held)][entry.first] = held; },
+                       entry.second);
         }
         return document;
     }

@@ -35,6 +35,33 @@ ImageLoadResult Fail(const std::string& name, const std::string& reason) {
     return {nullptr, name + ": " + reason};
 }
 
+std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
+}
+
+// Every chunk (length, type, data, checksum) lies inside the file. The decoder sets aside room for a chunk's
+// data as its length says before it reads any, so a cut-off or hostile file could otherwise ask for a
+// gigabyte in a few bytes.
+bool ChunksFit(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t CHUNK_FRAME_SIZE = 12;
+    std::size_t at = sizeof(PNG_SIGNATURE);
+    while (at < bytes.size()) {
+        if (bytes.size() - at < CHUNK_FRAME_SIZE) {
+            return false;
+        }
+        const std::size_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - CHUNK_FRAME_SIZE) {
+            return false;
+        }
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) {
+            return true;
+        }
+        at += CHUNK_FRAME_SIZE + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 ImageLoadResult PngDecoder::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -44,6 +71,9 @@ ImageLoadResult PngDecoder::Decode(std::span<const std::uint8_t> bytes, const st
     }
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return Fail(name, "too large to be read");
+    }
+    if (!ChunksFit(bytes)) {
+        return Fail(name, "damaged PNG (cut off, or a chunk is longer than the file)");
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());

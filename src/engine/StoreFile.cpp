@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/JsonInput.h"
 #include "engine/PosixFileOps.h"
 #include "engine/SaveFailure.h"
 
@@ -25,12 +26,6 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     std::filesystem::path result = file;
     result += suffix;
     return result;
-}
-
-// The library's messages start with "[json.exception.parse_error.101] "; the player's log does not need that.
-std::string WithoutExceptionId(std::string_view message) {
-    const std::size_t end = message.find("] ");
-    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
 }
 
 std::string UnixTimeNow() {
@@ -118,9 +113,9 @@ StoreFile::Attempt StoreFile::TryLoad(const std::filesystem::path& file, const R
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(contents);
-    } catch (const nlohmann::json::exception& error) {
-        return {Outcome::Bad, "not valid JSON: " + WithoutExceptionId(error.what())};
+        document = ParseJsonText(contents, DATA_FILE_LIMITS);
+    } catch (const JsonInputError& error) {
+        return {Outcome::Bad, std::string("not valid JSON: ") + error.what()};
     }
     std::string problem = read(document);
     if (!problem.empty()) {

@@ -19,7 +19,7 @@ void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSett
 
 void GameScenes::RegisterGame(engine::Engine& engine, const std::filesystem::path& dataFolder,
                               const SettingsOverride& adjust) {
-    MainSettings read = MainSettingsFile::Read(dataFolder / "main.json");
+    MainSettings read = MainSettingsFile::Read(dataFolder / "main.json", dataFolder / "levels");
     if (adjust) {
         adjust(read);
     }

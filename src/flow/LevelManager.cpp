@@ -5,6 +5,7 @@
 #include "board/Level.h"
 #include "engine/Engine.h"
 #include "flow/LevelLoader.h"
+#include "flow/LevelNumber.h"
 #include "flow/PlayerControls.h"
 #include "flow/UserInterfaceManager.h"
 #include "sdk/HalcyonSDK.h"
@@ -129,7 +130,7 @@ void LevelManager::EndLevel(bool isPassed) {
         return;
     }
     Tracking::TrackLevelComplete(LevelNumber, "", "");
-    LevelNumber = LevelNumber + 1;
+    LevelNumber = NextLevelNumber(LevelNumber);
     engine::PreferenceStore& preferences = engine().preferences();
     preferences.SetInt(LEVEL_NUMBER_SAVE_KEY, LevelNumber);
     // Written through at once, so that a game closed on the win screen keeps the new level.

@@ -1,7 +1,6 @@
 #include "flow/MainSettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonInput.h"
 #include "engine/WebBrowser.h"
 
 namespace {
@@ -44,7 +44,16 @@ const json& RequireObject(const json& value, const std::string& path,
     return value;
 }
 
-double RequireSeconds(const json& value, const std::string& path, bool zeroAllowed) {
+std::string SecondsText(double seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+double RequireSeconds(const json& value, const std::string& path, bool zeroAllowed, double most) {
     if (!value.is_number()) {
         throw SettingsError(path, "must be a number of seconds");
     }
@@ -52,24 +61,38 @@ double RequireSeconds(const json& value, const std::string& path, bool zeroAllow
     if (seconds < 0.0 || (!zeroAllowed && seconds == 0.0)) {
         throw SettingsError(path, zeroAllowed ? "must be 0 seconds or more" : "must be more than 0 seconds");
     }
+    if (seconds > most) {
+        throw SettingsError(path, "must be at most " + SecondsText(most) + " seconds, not " + value.dump());
+    }
     return seconds;
 }
 
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string::npos;
+bool IsLevelName(const std::string& name) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
+    };
+    return !name.empty() && name.size() <= MainSettingsFile::MAX_LEVEL_NAME_LENGTH && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), allowed);
 }
 
 std::vector<std::string> ReadLevelNames(const json& value, const std::string& path) {
     if (!value.is_array() || value.empty()) {
         throw SettingsError(path, "must be a list of at least one level scene name");
     }
+    if (value.size() > MainSettingsFile::MAX_LEVEL_NAMES) {
+        throw SettingsError(path, std::to_string(value.size()) + " names; at most " +
+                                      std::to_string(MainSettingsFile::MAX_LEVEL_NAMES) + " are allowed");
+    }
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string entryPath = path + "[" + std::to_string(i) + "]";
-        if (!value[i].is_string() || !IsPlainName(value[i].get<std::string>())) {
+        if (!value[i].is_string() || !IsLevelName(value[i].get<std::string>())) {
             throw SettingsError(entryPath,
-                                "must be a level scene name (a file name in data/levels, no folder)");
+                                "must be a level scene name (the name of a file in data/levels: up to " +
+                                    std::to_string(MainSettingsFile::MAX_LEVEL_NAME_LENGTH) +
+                                    " letters, digits, '_', '-' or '.', not starting with '.')");
         }
         const std::string name = value[i].get<std::string>();
         if (!seen.insert(name).second) {
@@ -91,7 +114,8 @@ CoinFlightSettings ReadCoinFlight(const json& value, const std::string& path) {
                                             std::to_string(MainSettingsFile::MAX_COIN_IMAGES));
     }
     flight.coinImages = images.get<int>();
-    flight.flyDuration = RequireSeconds(value.at("flyDuration"), Child(path, "flyDuration"), false);
+    flight.flyDuration = RequireSeconds(value.at("flyDuration"), Child(path, "flyDuration"), false,
+                                        MainSettingsFile::MAX_FLY_DURATION);
     return flight;
 }
 
@@ -118,7 +142,8 @@ MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem
         MainSettings settings;
         settings.levelNames = ReadLevelNames(document.at("levelNames"), "levelNames");
         const json& waits = RequireObject(document.at("waits"), "waits", {"firstScene"});
-        settings.firstSceneWait = RequireSeconds(waits.at("firstScene"), "waits.firstScene", true);
+        settings.firstSceneWait =
+            RequireSeconds(waits.at("firstScene"), "waits.firstScene", true, MAX_FIRST_SCENE_WAIT);
         if (!document.at("tutorialStatus").is_boolean()) {
             throw SettingsError("tutorialStatus", "must be true or false");
         }
@@ -131,19 +156,17 @@ MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem
     }
 }
 
-MainSettings MainSettingsFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
+MainSettings MainSettingsFile::Read(const std::filesystem::path& file,
+                                    const std::filesystem::path& levelsFolder) {
+    MainSettings settings = Parse(engine::ReadJsonFile(file, engine::DATA_FILE_LIMITS), file);
+    for (std::size_t i = 0; i < settings.levelNames.size(); ++i) {
+        const std::filesystem::path level = levelsFolder / (settings.levelNames[i] + ".json");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(level, error)) {
+            throw std::runtime_error(file.string() + ": levelNames[" + std::to_string(i) + "]: '" +
+                                     settings.levelNames[i] + "' names no level file (there is no " +
+                                     level.string() + ")");
+        }
     }
-    json document;
-    try {
-        document = json::parse(in);
-    } catch (const json::parse_error& error) {
-        const std::string message = error.what();
-        const std::size_t tagEnd = message.find("] ");
-        throw std::runtime_error(file.string() + ": " +
-                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
-    }
-    return Parse(document, file);
+    return settings;
 }

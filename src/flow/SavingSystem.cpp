@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "flow/LevelNumber.h"
 
 void SavingSystem::DeleteAll() {
     engine::Engine& running = engine();
@@ -15,7 +16,7 @@ void SavingSystem::DeleteAll() {
 
 void SavingSystem::IncreaseLevel() {
     engine::SaveStore& saves = engine().saves();
-    saves.SetInt(LEVEL_NUMBER_SAVE_KEY, saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1) + 1);
+    saves.SetInt(LEVEL_NUMBER_SAVE_KEY, NextLevelNumber(saves.GetInt(LEVEL_NUMBER_SAVE_KEY, 1)));
 }
 
 void SavingSystem::TutorialPassed(std::int32_t tutorialID) {

@@ -237,7 +237,15 @@ const BadFile BAD_FILES[] = {
              l["stackPositions"].push_back(json::object());
          }
      },
-     "stackPositions: 11 plates; a level holds at most 10"},
+     "stackPositions: 11 entries; at most 10 are allowed"},
+    {"ThirtyOneLayersOnAPlate",
+     [](json& l) {
+         l["stackPositions"][1]["stackLayers"] = json::array();
+         for (int i = 0; i < 31; ++i) {
+             l["stackPositions"][1]["stackLayers"].push_back({{"stackLayerColorType", "Red"}});
+         }
+     },
+     "stackPositions[1].stackLayers: 31 entries; at most 30 are allowed"},
     {"NoPlates",
      [](json& l) {
          l.erase("levelTutorialController");
@@ -251,8 +259,31 @@ const BadFile BAD_FILES[] = {
     {"ShortUpgrades", [](json& l) { l["levelSO"]["levelTargets"][0]["stackLayerUpgrades"] = {"Default"}; },
      "levelSO.levelTargets[0].stackLayerUpgrades: 1 entries for 2 layers; give one per layer"},
     {"NoBudget", [](json& l) { l["levelSO"]["maximumAllowedSteps"] = 0; },
-     "levelSO.maximumAllowedSteps: must be at least 1, not 0"},
-    {"NoGoal", [](json& l) { l["stackWinAmount"] = -1; }, "stackWinAmount: must be at least 1, not -1"},
+     "levelSO.maximumAllowedSteps: must be from 1 to 9999, not 0"},
+    {"BudgetPastTheCounter", [](json& l) { l["levelSO"]["maximumAllowedSteps"] = 10000; },
+     "levelSO.maximumAllowedSteps: must be from 1 to 9999, not 10000"},
+    {"NoGoal", [](json& l) { l["stackWinAmount"] = -1; }, "stackWinAmount: must be from 1 to 999, not -1"},
+    {"LargestTargetID", [](json& l) { l["levelSO"]["levelTargets"][0]["targetID"] = 2147483647; },
+     "levelSO.levelTargets[0].targetID: must be from 0 to 9999, not 2147483647"},
+    {"NegativeTargetID", [](json& l) { l["levelSO"]["levelTargets"][0]["targetID"] = -1; },
+     "levelSO.levelTargets[0].targetID: must be from 0 to 9999, not -1"},
+    {"TwoTargetsOfOneID",
+     [](json& l) { l["levelSO"]["levelTargets"].push_back(l["levelSO"]["levelTargets"][0]); },
+     "levelSO.levelTargets[1].targetID: 0 is the id of another target too; ids must be unique"},
+    {"OrderedTargetsSkippingAnID",
+     [](json& l) {
+         json& targets = l["levelSO"]["levelTargets"];
+         targets.push_back(targets[0]);
+         targets[1]["targetID"] = 2;
+         l["levelSO"]["currentLevelType"] = "Ordered";
+     },
+     "levelSO.levelTargets[1].targetID: 2 is out of order: the 2 targets of an Ordered level are numbered 0 "
+     "to 1, the order they are finished in"},
+    {"BeeCountBelowZero",
+     [](json& l) { l["stackPositions"][0]["stackLayers"][4]["beeNumber"] = -2147483648ll; },
+     "stackPositions[0].stackLayers[4].beeNumber: must be from 0 to 99, not -2147483648"},
+    {"ThreeLocksOnALayer", [](json& l) { l["stackPositions"][0]["stackLayers"][2]["lockAmount"] = 3; },
+     "stackPositions[0].stackLayers[2].lockAmount: must be from 0 to 2, not 3"},
     {"MissingPlates", [](json& l) { l.erase("stackPositions"); }, "stackPositions: missing"},
     {"MissingLayerColour", [](json& l) { FirstLayer(l).erase("stackLayerColorType"); },
      "stackPositions[0].stackLayers[0].stackLayerColorType: missing"},
@@ -316,6 +347,42 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelBadFileTest, ::testing::ValuesIn(BAD_FILES)
                          [](const ::testing::TestParamInfo<BadFile>& param) {
                              return std::string(param.param.scene);
                          });
+
+// Files that are not even good JSON, or too large or deep to be read: refused before any level is looked at.
+TEST_F(LevelFileReaderTest, TextBeyondTheReadersLimitsIsRefusedWithTheFile) {
+    std::string plateOf200000Layers = R"({"name": "Huge", "stackPositions": [{"stackLayers": [)";
+    for (int i = 0; i < 200000; ++i) {
+        plateOf200000Layers += R"({"stackLayerColorType": "Red"},)";
+    }
+    plateOf200000Layers.back() = ']';
+    plateOf200000Layers += "}]}";
+    std::string deep = ExampleLevel("Deep").dump();
+    deep.insert(deep.rfind('}'),
+                R"(, "levelTutorialController": )" + std::string(20, '[') + std::string(20, ']'));
+    std::string overflow = ExampleLevel("Overflow").dump();
+    const std::string steps = R"("maximumAllowedSteps":12)";
+    overflow.replace(overflow.find(steps), steps.size(), R"("maximumAllowedSteps":1e400)");
+    const struct {
+        const char* scene;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"Huge", plateOf200000Layers, "bytes; at most 1048576 are read"},
+        {"Deep", deep, "nested more than 16 levels deep"},
+        {"Overflow", overflow, "number overflow parsing '1e400'"},
+        {"Cut", ExampleLevel("Cut").dump().substr(0, 100), "parse error at line 1"},
+    };
+    for (const auto& bad : cases) {
+        folder.Write(std::string(bad.scene) + ".json", bad.text);
+        const engine::AsyncOperation load = Load(bad.scene);
+        ASSERT_TRUE(load.isDone()) << bad.scene;
+        EXPECT_FALSE(load.succeeded()) << bad.scene;
+        const std::string file = (folder / (std::string(bad.scene) + ".json")).string();
+        EXPECT_EQ(load.error().rfind(file + ": ", 0), 0u) << load.error();
+        EXPECT_NE(load.error().find(bad.problem), std::string::npos) << load.error();
+        EXPECT_TRUE(engine.FindObjectsOfType<StackLayer>(true).empty()) << bad.scene;
+    }
+}
 
 }  // namespace
 }  // namespace board_testing

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,6 +62,13 @@ TEST(FontFinderTest, MissingFontNamesTheFileAndTheFolders) {
     EXPECT_NE(loaded.error.find("Frosting-Bold.ttf"), std::string::npos) << loaded.error;
 }
 
+std::vector<std::uint8_t> FuzzFinding(const std::string& name) {
+    const std::filesystem::path file =
+        std::filesystem::path(TORTE_DATA_DIR).parent_path() / "fuzz" / "corpus" / "fuzz_font" / name;
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 struct BadFontCase {
     std::string name;
     std::vector<std::uint8_t> (*bytes)();
@@ -99,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       return bytes;
                                   },
                                   "cut off"},
+                      // Inputs the fuzzer found, where the rasteriser read past the end of the font.
+                      BadFontCase{"glyph made of a glyph it lacks",
+                                  [] { return FuzzFinding("glyph-points-past-the-outline.ttf"); },
+                                  "the outline of glyph 74 is made of glyph 3849, which the font lacks"},
+                      BadFontCase{"character map cut off",
+                                  [] { return FuzzFinding("cmap-records-past-the-table.ttf"); },
+                                  "its character map is cut off"},
+                      BadFontCase{"kerning coverage cut off",
+                                  [] { return FuzzFinding("kerning-coverage-past-the-table.ttf"); },
+                                  "its kerning ('GPOS' table) has a coverage table cut off"},
                       BadFontCase{"table directory emptied",
                                   [] {
                                       std::vector<std::uint8_t> bytes = UiFontBytes();

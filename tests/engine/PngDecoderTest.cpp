@@ -102,7 +102,16 @@ const BadFileCase BAD_FILES[] = {
                     folder.Write("huge.png", png);
                     return std::string("huge.png");
                 },
-                "larger than"}};
+                "larger than"},
+    BadFileCase{"chunk longer than the file",
+                [](const TempFolder& folder) {
+                    std::string png = AsText(SmallPicture().EncodePng());
+                    // The length of the chunk after the header: a gigabyte, in a file of a few bytes.
+                    png[33] = 0x3F;
+                    folder.Write("long-chunk.png", png);
+                    return std::string("long-chunk.png");
+                },
+                "a chunk is longer than the file"}};
 
 INSTANTIATE_TEST_SUITE_P(Files, PngBadFileTest, ::testing::ValuesIn(BAD_FILES), testing::ByCaseName{});
 

@@ -7,6 +7,8 @@
 #include "engine/PreferenceStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/LevelLoader.h"
+#include "flow/LevelNumber.h"
+#include "flow/SavingSystem.h"
 
 namespace flow_testing {
 namespace {
@@ -136,6 +138,18 @@ TEST_F(LevelProgressionTest, ALossStoresNothingAndAWinStoresOneMoreOnDisk) {
     EXPECT_EQ(Levels().LevelNumber, 3);
     const engine::PreferenceStore reread(engine.playerData().folder(), engine.log());
     EXPECT_EQ(reread.GetInt(LevelManager::LEVEL_NUMBER_SAVE_KEY), 3);
+}
+
+TEST_F(LevelProgressionTest, AWinOnTheLastLevelNumberKeepsIt) {
+    Store(MAX_LEVEL_NUMBER);
+    BootToLobby();
+    Levels().EndLevel(true);
+    EXPECT_EQ(Levels().LevelNumber, MAX_LEVEL_NUMBER);
+    EXPECT_EQ(engine.preferences().GetInt(LevelManager::LEVEL_NUMBER_SAVE_KEY), MAX_LEVEL_NUMBER);
+
+    engine.saves().SetInt(SavingSystem::LEVEL_NUMBER_SAVE_KEY, MAX_LEVEL_NUMBER);
+    SavingSystem::instance()->IncreaseLevel();
+    EXPECT_EQ(engine.saves().GetInt(SavingSystem::LEVEL_NUMBER_SAVE_KEY, 0), MAX_LEVEL_NUMBER);
 }
 
 TEST_F(LevelProgressionTest, AStepGoesToTheCurrentLevel) {

@@ -12,6 +12,7 @@ namespace flow_testing {
 namespace {
 
 const std::filesystem::path SHIPPED = std::filesystem::path(TORTE_DATA_DIR) / "main.json";
+const std::filesystem::path SHIPPED_LEVELS = std::filesystem::path(TORTE_DATA_DIR) / "levels";
 
 nlohmann::json GoodDocument() {
     return nlohmann::json::parse(R"({
@@ -24,7 +25,7 @@ nlohmann::json GoodDocument() {
 }
 
 TEST(MainSettingsFileTest, TheShippedSettingsRead) {
-    const MainSettings settings = MainSettingsFile::Read(SHIPPED);
+    const MainSettings settings = MainSettingsFile::Read(SHIPPED, SHIPPED_LEVELS);
     EXPECT_FALSE(settings.levelNames.empty());
     EXPECT_EQ(settings.levelNames.front(), "Level_01");
     EXPECT_GE(settings.firstSceneWait, 0.0);
@@ -52,8 +53,15 @@ TEST(MainSettingsFileTest, BadSettingsAreRefusedWithTheFileTheFieldAndTheFault) 
         {"/levelNames/1", "Level_01", "main.json: levelNames[1]: 'Level_01' is listed twice"},
         {"/levelNames/0", "../Level_01", "main.json: levelNames[0]: must be a level scene name"},
         {"/levelNames/0", 3, "main.json: levelNames[0]: must be a level scene name"},
+        {"/levelNames/0", std::string(1, '\0'), "main.json: levelNames[0]: must be a level scene name"},
+        {"/levelNames/0", "Level 01", "main.json: levelNames[0]: must be a level scene name"},
+        {"/levelNames/0", std::string(65, 'L'), "main.json: levelNames[0]: must be a level scene name"},
+        {"/levelNames", std::vector<std::string>(1001, "Level_01"),
+         "main.json: levelNames: 1001 names; at most 1000 are allowed"},
         {"/waits/firstScene", -1.0, "main.json: waits.firstScene: must be 0 seconds or more"},
         {"/waits/firstScene", "soon", "main.json: waits.firstScene: must be a number of seconds"},
+        {"/waits/firstScene", 1e308, "main.json: waits.firstScene: must be at most 10 seconds, not 1e+308"},
+        {"/coinFlight/flyDuration", 10.5, "main.json: coinFlight.flyDuration: must be at most 10 seconds"},
         {"/waits/other", 1.0, "main.json: waits.other: unknown key"},
         {"/tutorialStatus", 1, "main.json: tutorialStatus: must be true or false"},
         {"/coinFlight/coinImages", 2.5,
@@ -97,8 +105,21 @@ TEST(MainSettingsFileTest, AMissingFieldAndABrokenFileAreNamed) {
             }
         },
         std::runtime_error);
-    EXPECT_THROW(MainSettingsFile::Read(std::filesystem::path(TORTE_TEST_DATA_DIR) / "no-such-main.json"),
+    EXPECT_THROW(MainSettingsFile::Read(std::filesystem::path(TORTE_TEST_DATA_DIR) / "no-such-main.json",
+                                        SHIPPED_LEVELS),
                  std::runtime_error);
+}
+
+TEST(MainSettingsFileTest, ALevelNameWithoutItsLevelFileIsRefused) {
+    try {
+        MainSettingsFile::Read(SHIPPED, std::filesystem::path(TORTE_TEST_DATA_DIR) / "flow");
+        ADD_FAILURE() << "levels without files were taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what())
+                      .rfind(SHIPPED.string() + ": levelNames[0]: 'Level_01' names no level file", 0),
+                  0u)
+            << error.what();
+    }
 }
 
 }  // namespace
