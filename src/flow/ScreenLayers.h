@@ -11,6 +11,10 @@ struct ScreenLayers {
     static constexpr int POPUP = 20;
     // The developer button and pop-up.
     static constexpr int DEVELOPER = 30;
-    // The fade that hides a change of scenery lies over everything.
+    // The house banner and the white space under it, over the game's screens.
+    static constexpr int BANNER = 90;
+    // The fade that hides a change of scenery lies over the game.
     static constexpr int FADE = 100;
+    // A full-screen ad lies over everything, a change of scenery included.
+    static constexpr int AD = 200;
 };
