@@ -28,7 +28,6 @@ Random::Random(std::uint64_t seed) {
 }
 
 void Random::Seed(std::uint64_t seed) {
-    seed_ = seed;
     // splitmix64 maps distinct counters to distinct outputs, so two draws are never both zero and the
     // generator never lands in its one dead (all-zero) state.
     const std::uint64_t low = SplitMix64(seed);

@@ -16,9 +16,6 @@ class Random final {
 
     // Restarts the sequence as if freshly constructed with this seed.
     void Seed(std::uint64_t seed);
-    // The seed of the sequence, for a generator of another purpose that must follow it (e.g. a simulated
-    // service that is deterministic for the game's seed) without drawing from this one.
-    std::uint64_t seed() const { return seed_; }
 
     // An integer in [min, max), every value equally likely; min when max <= min.
     int Range(int min, int max);
@@ -36,7 +33,6 @@ class Random final {
     std::uint32_t Next();
 
     std::array<std::uint32_t, 4> state_{};
-    std::uint64_t seed_ = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void AdsStartup::Install(engine::Engine& engine, const AdsSettings& ads) {
     // Everything is wired before the behaviour wakes and starts the services.
     root.SetActive(false);
     auto& mediation = root.AddComponent<LocalMediation>();
-    mediation.Configure(ads.mediation, engine.random().seed());
+    mediation.Configure(ads.mediation, ads.seed);
     ScreenKit kit(engine);
     mediation.SetView(HouseAdScreensBuilder::Build(kit, root, mediation));
     auto& sdk = root.AddComponent<HalcyonSDKBehaviour>();

@@ -40,6 +40,8 @@ struct AdsSettings {
     // The test group (1 to 3) the local attribution service puts the player in.
     std::int32_t testGroup = 1;
     LocalMediationSettings mediation;
+    // The local mediation SDK's draws follow the game's seed (`torte sim --seed`); never read from the file.
+    std::uint64_t seed = 1;
 };
 
 // The main scene's settings, from data/main.json.
