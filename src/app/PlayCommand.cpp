@@ -139,7 +139,7 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
             "Play the game to this screen before the screenshot, on a fresh player unless --profile is "
             "given: the lobby once the customer has arrived, the in-play screen after the start tap, the "
             "win or lose screen after the first level is won or lost with taps, the settings pop-up after "
-            "a tap on its button")
+            "a tap on its button, the house ad after a tap on the win screen's double-coins offer")
         ->type_name(ScreenDrive::SCREEN_NAMES)
         ->needs(screenshot)
         ->check(CLI::Validator(

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/platform/null/HeadlessRunner.h"
+#include "flow/HouseAdCanvas.h"
 #include "flow/MainScreens.h"
 #include "flow/SettingsScreensBuilder.h"
 #include "flow/UserInterfaceManager.h"
@@ -68,6 +69,15 @@ const engine::Collider* ColliderOf(const Level& level, const Spot& spot) {
 bool BoardAtRest(const Level& level) {
     return std::none_of(level.stackLayers.begin(), level.stackLayers.end(),
                         [](const engine::Ref<StackLayer>& layer) { return layer && layer->IsSettling(); });
+}
+
+// A couple of seconds into the card's countdown.
+constexpr double HOUSE_CARD_SETTLE = 2.0;
+
+bool HouseCardShown() {
+    engine::Engine* current = engine::Engine::Current();
+    const HouseAdCanvas* ads = current != nullptr ? current->FindObjectOfType<HouseAdCanvas>() : nullptr;
+    return ads != nullptr && GameLookup::IsShown(ads->card);
 }
 
 // The customer has arrived and the lobby's preview shows the level's orders.
@@ -157,12 +167,13 @@ void PlayFirstLevel(Player& player, const std::array<Move, N>& moves) {
 }  // namespace
 
 std::optional<GameScreen> ScreenDrive::Parse(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, GameScreen>, 5> screens{
+    constexpr std::array<std::pair<std::string_view, GameScreen>, 6> screens{
         {{"lobby", GameScreen::Lobby},
          {"gameplay", GameScreen::Gameplay},
          {"win", GameScreen::Win},
          {"lose", GameScreen::Lose},
-         {"settings", GameScreen::Settings}}};
+         {"settings", GameScreen::Settings},
+         {"ad", GameScreen::HouseAd}}};
     for (const auto& [screenName, screen] : screens) {
         if (screenName == name) {
             return screen;
@@ -189,6 +200,14 @@ void ScreenDrive::DriveTo(engine::Engine& engine, GameScreen screen) {
             PlayFirstLevel(player, LOSE_MOVES);
             player.WaitUntil(Shown(&UserInterfaceManager::loseCanvas), "The lose screen");
             player.Play(SCREEN_SETTLE);
+            return;
+        case GameScreen::HouseAd:
+            PlayFirstLevel(player, WIN_MOVES);
+            player.WaitUntil(Shown(&UserInterfaceManager::winCanvas), "The win screen");
+            player.Play(SCREEN_SETTLE);
+            player.TapButton(MainScreens::DOUBLE_COINS_BUTTON_NAME);
+            player.WaitUntil(HouseCardShown, "The house card of the double-coins offer");
+            player.Play(HOUSE_CARD_SETTLE);
             return;
         case GameScreen::Settings:
             ReachFullLobby(player);

@@ -99,6 +99,7 @@ int SimCommand::Run(const SimOptions& options, const std::filesystem::path& data
     }
     try {
         settings.tutorialStatus = options.tutorials;
+        settings.ads.seed = options.seed;
         settings.specificLevelName = SimLevelSource::SceneNameOf(options.levelFile);
         SimSession session(options, std::move(settings), dataFolder);
         session.Play(steps, std::cout);

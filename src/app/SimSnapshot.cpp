@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SimAdsSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
 #include "board/BoardTypes.h"
 #include "board/ClickChecker.h"
@@ -233,6 +234,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["hapticsEnabled"] = engine.haptics().enabled();
     snapshot["soundsPlayed"] = SoundsPlayed(engine.audio());
     snapshot["hapticsPlayed"] = HapticsPlayed(engine.haptics());
+    snapshot["ads"] = SimAdsSnapshot::Take(engine);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

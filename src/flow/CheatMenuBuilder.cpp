@@ -25,7 +25,7 @@ GameObject& BuildPopup(engine::Engine& engine) {
     ScreenKit kit(engine);
     GameObject& holder = engine.CreateGameObject("CheatMenu");
     const DialogFrame frame =
-        DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1, {900.0f, 1100.0f});
+        DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1, {900.0f, 1560.0f});
     auto& popup = holder.AddComponent<CheatMenuPopup>();
     frame.AddLine(kit, "Title", "Developer", 120.0f, 90.0f, ScreenPalette::COCOA);
     const Action actions[] = {
@@ -33,15 +33,22 @@ GameObject& BuildPopup(engine::Engine& engine) {
         {MainScreens::ADD_MONEY_BUTTON_NAME, "+1000 coins", ScreenPalette::HONEY, &CheatMenuPopup::AddMoney},
         {MainScreens::CHANGE_CAMERA_BUTTON_NAME, "Change camera", ScreenPalette::MINT,
          &CheatMenuPopup::ChangeCamera},
+        {MainScreens::AD_FILL_BUTTON_NAME, "Ads: always fill", ScreenPalette::COCOA,
+         &CheatMenuPopup::ForceAdFill},
+        {MainScreens::AD_NO_FILL_BUTTON_NAME, "Ads: never fill", ScreenPalette::COCOA,
+         &CheatMenuPopup::ForceAdNoFill},
+        {MainScreens::AD_FAIL_SHOW_BUTTON_NAME, "Ads: shows fail", ScreenPalette::COCOA,
+         &CheatMenuPopup::ForceAdShowFailure},
         {MainScreens::CLOSE_CHEAT_MENU_BUTTON_NAME, "Close", ScreenPalette::COCOA_SOFT,
          &CheatMenuPopup::CloseCheatMenu},
     };
-    float fromBottom = 130.0f + 210.0f * (std::size(actions) - 1);
+    constexpr float BUTTON_SPACING = 190.0f;
+    float fromBottom = 130.0f + BUTTON_SPACING * (std::size(actions) - 1);
     for (const Action& action : actions) {
         GameObject& button = frame.AddButton(kit, action.name, action.label, fromBottom, action.color);
         button.GetComponent<engine::Button>()->onClick().AddListener(
             popup, [&popup, handler = action.handler] { (popup.*handler)(); });
-        fromBottom -= 210.0f;
+        fromBottom -= BUTTON_SPACING;
     }
     return holder;
 }

@@ -4,6 +4,7 @@
 #include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/SavingSystem.h"
+#include "sdk/LocalMediation.h"
 
 void CheatMenuPopup::Reset() {
     if (SavingSystem* saving = SavingSystem::instance()) {
@@ -24,5 +25,23 @@ void CheatMenuPopup::AddMoney() {
 void CheatMenuPopup::ChangeCamera() {
     if (CameraSystem* cameras = CameraSystem::instance()) {
         cameras->ChangeCamera();
+    }
+}
+
+void CheatMenuPopup::ForceAdFill() {
+    ForceAds(AdForcing::Fill);
+}
+
+void CheatMenuPopup::ForceAdNoFill() {
+    ForceAds(AdForcing::NoFill);
+}
+
+void CheatMenuPopup::ForceAdShowFailure() {
+    ForceAds(AdForcing::FailShow);
+}
+
+void CheatMenuPopup::ForceAds(AdForcing forcing) {
+    if (LocalMediation* mediation = engine().FindObjectOfType<LocalMediation>()) {
+        mediation->SetForcing(forcing);
     }
 }

@@ -3,6 +3,7 @@
 #include "board/LevelFileReader.h"
 #include "engine/Engine.h"
 #include "engine/JsonSceneLoader.h"
+#include "flow/AdsStartup.h"
 #include "flow/FirstSceneBuilder.h"
 #include "flow/MainSceneBuilder.h"
 #include "flow/MainSettingsFile.h"
@@ -10,6 +11,7 @@
 void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
                           std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                           std::unique_ptr<engine::DataSceneLoader> levels) {
+    AdsStartup::Install(engine, settings->ads);
     engine::SceneManager& scenes = engine.scenes();
     scenes.RegisterScene(FIRST_SCENE_INDEX, FIRST_SCENE_NAME, FirstSceneBuilder(settings->firstSceneWait));
     scenes.RegisterScene(MAIN_SCENE_INDEX, MAIN_SCENE_NAME,

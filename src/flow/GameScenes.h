@@ -23,8 +23,8 @@ class GameScenes final {
 
     GameScenes() = delete;
 
-    // Registers the two build-list scenes and the level scenes. Levels are read with `gameplaySettings`,
-    // which the main scene's GameplaySettings holds too.
+    // Starts the publisher's SDK (AdsStartup) and registers the two build-list scenes and the level scenes.
+    // Levels are read with `gameplaySettings`, which the main scene's GameplaySettings holds too.
     static void Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
                          std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                          std::unique_ptr<engine::DataSceneLoader> levels);

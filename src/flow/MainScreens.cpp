@@ -142,8 +142,8 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     screens.loseCanvas = ResultScreens::BuildLose(kit, root);
     screens.canvasPersistant = CoinScreensBuilder::BuildOverlay(kit, root);
     // After the coin overlay: the win screen's coins fly to its counter.
-    screens.winCanvas =
-        ResultScreens::BuildWin(kit, root, screens.canvasPersistant.get(), settings.coinFlight);
+    screens.winCanvas = ResultScreens::BuildWin(kit, root, screens.canvasPersistant.get(),
+                                                settings.coinFlight, settings.ads.placements);
     screens.canvasNewWeapon = RewardPopupBuilder::Build(kit, root);
     SettingsScreensBuilder::Build(kit, root, screens, settings);
     if (settings.developerMenu) {

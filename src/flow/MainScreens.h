@@ -23,11 +23,15 @@ class MainScreens final {
     static constexpr const char* LOSE_CONTINUE_BUTTON_NAME = "LoseContinueButton";
     static constexpr const char* WIN_CONTINUE_BUTTON_NAME = "WinContinueButton";
     static constexpr const char* COLLECT_BUTTON_NAME = "CollectButton";
+    static constexpr const char* DOUBLE_COINS_BUTTON_NAME = "DoubleCoinsButton";
     static constexpr const char* CHEAT_MENU_BUTTON_NAME = "CheatMenuButton";
     static constexpr const char* RESET_BUTTON_NAME = "ResetButton";
     static constexpr const char* ADD_MONEY_BUTTON_NAME = "AddMoneyButton";
     static constexpr const char* CHANGE_CAMERA_BUTTON_NAME = "ChangeCameraButton";
     static constexpr const char* CLOSE_CHEAT_MENU_BUTTON_NAME = "CloseCheatMenuButton";
+    static constexpr const char* AD_FILL_BUTTON_NAME = "AdFillButton";
+    static constexpr const char* AD_NO_FILL_BUTTON_NAME = "AdNoFillButton";
+    static constexpr const char* AD_FAIL_SHOW_BUTTON_NAME = "AdFailShowButton";
 
     MainScreens() = delete;
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sdk/LocalMediationSettings.h"
 
 // The coin flight of the win screen.
 struct CoinFlightSettings {
@@ -18,6 +21,29 @@ struct WebLinks {
     std::string termsOfService = "https://torte.game/terms";
 };
 
+// Where the game shows ads. The desktop default: the rewarded offer on, the interstitial and the banner off.
+struct AdPlacementSettings {
+    // "Double coins" on the win screen, shown only while a rewarded video is available.
+    bool doubleCoinsOffer = true;
+    // An interstitial as the player continues after a win, from interstitialFromLevel on, under the
+    // cooldown, never after a level that ran a tutorial.
+    bool interstitialAfterWin = false;
+    std::int32_t interstitialFromLevel = 3;
+    // The house banner at the bottom of every screen.
+    bool banner = false;
+};
+
+struct AdsSettings {
+    AdPlacementSettings placements;
+    // Seconds from one interstitial to the next.
+    float interstitialCooldown = 30.0f;
+    // The test group (1 to 3) the local attribution service puts the player in.
+    std::int32_t testGroup = 1;
+    LocalMediationSettings mediation;
+    // The local mediation SDK's draws follow the game's seed (`torte sim --seed`); never read from the file.
+    std::uint64_t seed = 1;
+};
+
 // The main scene's settings, from data/main.json.
 struct MainSettings {
     // Level scene names in play order: entry 0 is level 1.
@@ -28,6 +54,8 @@ struct MainSettings {
     bool tutorialStatus = false;
     CoinFlightSettings coinFlight;
     WebLinks links;
+    // Optional in the file: without an "ads" section the defaults above hold.
+    AdsSettings ads;
     // For testing: every main scene loads this level scene (it is added to levelNames when missing).
     std::optional<std::string> specificLevelName;
     // The developer button and pop-up (`torte --developer`); never read from the settings file.

@@ -10,39 +10,17 @@
 
 #include "engine/JsonInput.h"
 #include "engine/WebBrowser.h"
+#include "flow/AdsSettingsFile.h"
+#include "flow/SettingsFields.h"
 
 namespace {
 
 using nlohmann::json;
 
-// A fault in one field; Read adds the file in front.
-class SettingsError : public std::runtime_error {
-  public:
-    SettingsError(const std::string& path, const std::string& problem)
-        : std::runtime_error(path + ": " + problem) {}
-};
+using SettingsError = SettingsFieldError;
 
-std::string Child(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-const json& RequireObject(const json& value, const std::string& path,
-                          std::initializer_list<std::string_view> keys) {
-    if (!value.is_object()) {
-        throw SettingsError(path.empty() ? "(document)" : path, "must be an object");
-    }
-    for (const auto& [key, unused] : value.items()) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            throw SettingsError(Child(path, key), "unknown key");
-        }
-    }
-    for (std::string_view key : keys) {
-        if (!value.contains(key)) {
-            throw SettingsError(Child(path, key), "is missing");
-        }
-    }
-    return value;
-}
+using SettingsFields::Child;
+using SettingsFields::RequireObject;
 
 std::string SecondsText(double seconds) {
     std::string text = std::to_string(seconds);
@@ -138,7 +116,8 @@ WebLinks ReadLinks(const json& value, const std::string& path) {
 
 MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem::path& file) {
     try {
-        RequireObject(document, "", {"levelNames", "waits", "tutorialStatus", "coinFlight", "links"});
+        RequireObject(document, "", {"levelNames", "waits", "tutorialStatus", "coinFlight", "links"},
+                      {"ads"});
         MainSettings settings;
         settings.levelNames = ReadLevelNames(document.at("levelNames"), "levelNames");
         const json& waits = RequireObject(document.at("waits"), "waits", {"firstScene"});
@@ -150,6 +129,9 @@ MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem
         settings.tutorialStatus = document.at("tutorialStatus").get<bool>();
         settings.coinFlight = ReadCoinFlight(document.at("coinFlight"), "coinFlight");
         settings.links = ReadLinks(document.at("links"), "links");
+        if (document.contains("ads")) {
+            settings.ads = AdsSettingsFile::Parse(document.at("ads"), "ads");
+        }
         return settings;
     } catch (const SettingsError& error) {
         throw std::runtime_error(file.string() + ": " + error.what());

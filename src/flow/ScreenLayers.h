@@ -13,6 +13,10 @@ struct ScreenLayers {
     static constexpr int DEVELOPER = 30;
     // A notice for the player (a save that failed), over everything they might be looking at.
     static constexpr int NOTICE = 40;
-    // The fade that hides a change of scenery lies over everything.
+    // The house banner and the white space under it, over the game's screens.
+    static constexpr int BANNER = 90;
+    // The fade that hides a change of scenery lies over the game.
     static constexpr int FADE = 100;
+    // A full-screen ad lies over everything, a change of scenery included.
+    static constexpr int AD = 200;
 };

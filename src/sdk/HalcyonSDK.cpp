@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "sdk/HalcyonSDKBehaviour.h"
 #include "sdk/LocalAttribution.h"
 #include "sdk/LocalEventAnalytics.h"
 #include "sdk/LocalProgressionAnalytics.h"
@@ -82,8 +83,13 @@ std::string JoinedId(const std::string& eventName, const std::string& category, 
 }  // namespace
 
 std::int32_t HalcyonSDK::ActiveTestGroupIndex() {
-    // No SDK start-up runs yet, so no test group has been looked up.
-    return 0;
+    const HalcyonSDKBehaviour* behaviour = HalcyonSDKBehaviour::Instance();
+    return behaviour != nullptr ? behaviour->activeTestGroupIndex : 0;
+}
+
+std::optional<HalcyonTestGroupSettings> HalcyonSDK::ActiveTestGroupSettings() {
+    const HalcyonSDKBehaviour* behaviour = HalcyonSDKBehaviour::Instance();
+    return behaviour != nullptr ? std::optional(behaviour->activeTestGroupSettings) : std::nullopt;
 }
 
 std::int32_t HalcyonSDK::LastLevelStartIndexReceived() {
@@ -121,7 +127,7 @@ void Tracking::TrackProgress(ProgressEvent progressEvent, std::int32_t level,
     if (engine::Engine* current = engine::Engine::Current()) {
         current->log().Info("Track Progress:" + progress);
     }
-    if (eventAnalyticsReady) {
+    if (HalcyonSDKBehaviour::eventAnalyticsReady) {
         LocalEventAnalytics::LogEvent(levelId + "_" + progress, {{"eventName", elementName},
                                                                  {"progressType", progress},
                                                                  {"levelId", levelId},
@@ -143,7 +149,7 @@ void Tracking::TrackProgress(ProgressEvent progressEvent, std::int32_t level,
 void Tracking::TrackEvent(const std::string& eventName) {
     LocalProgressionAnalytics::DesignEvent(eventName);
     LocalAttribution::CustomEvent(eventName);
-    if (eventAnalyticsReady) {
+    if (HalcyonSDKBehaviour::eventAnalyticsReady) {
         LocalEventAnalytics::LogEvent(eventName,
                                       {{"Level_Index", std::to_string(LastLevelStartIndexReceived())}});
     }
@@ -153,7 +159,7 @@ void Tracking::TrackEvent(const std::string& eventName, const std::string& categ
                           const std::string& element, const std::string& action) {
     LocalProgressionAnalytics::DesignEvent(JoinedId(eventName, category, element, action));
     LocalAttribution::CustomEvent(eventName, category, element, action);
-    if (eventAnalyticsReady) {
+    if (HalcyonSDKBehaviour::eventAnalyticsReady) {
         LocalEventAnalytics::LogEvent(eventName,
                                       {{"Level_Index", std::to_string(LastLevelStartIndexReceived())},
                                        {"Category", category},
@@ -163,7 +169,7 @@ void Tracking::TrackEvent(const std::string& eventName, const std::string& categ
 }
 
 void Tracking::TrackSetUserProperty(const std::string& pname, const std::string& value) {
-    if (eventAnalyticsReady) {
+    if (HalcyonSDKBehaviour::eventAnalyticsReady) {
         LocalEventAnalytics::SetUserProperty(pname, value);
     }
 }

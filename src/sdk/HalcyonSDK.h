@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "sdk/AdTypes.h"
 #include "sdk/SdkTypes.h"
 
-// The front through which the game reports its progress to the publisher's services: the progression
-// analytics, the event analytics, the attribution service and the social SDK. It keeps no state of its own
-// but the level of the latest level start.
+// The front through which the game reports its progress to the publisher's services (the progression
+// analytics, the event analytics, the attribution service and the social SDK) and asks for ads
+// (Monetization). It keeps no state of its own but the level of the latest level start; the ad state is the
+// SDK behaviour's (HalcyonSDKBehaviour).
 class HalcyonSDK final {
   public:
     static constexpr double REWARDED_AD_TIMEOUT_DURATION = 5.0;
@@ -16,20 +18,19 @@ class HalcyonSDK final {
     // The network named in app-open ad impressions.
     static constexpr const char* APP_OPEN_AD_NETWORK = "AppOpenAds";
 
-    // Whether the event analytics service has finished its start-up; its reports are skipped (not queued)
-    // until then. The SDK's start-up sets it.
-    static inline bool eventAnalyticsReady = false;
-
     HalcyonSDK() = delete;
 
     // The test group the player is in; 0 while the SDK has not started.
     static std::int32_t ActiveTestGroupIndex();
+    // The settings of that test group; none while the SDK has not started.
+    static std::optional<HalcyonTestGroupSettings> ActiveTestGroupSettings();
     // The level number of the latest level start (preference store, 0 when none).
     static std::int32_t LastLevelStartIndexReceived();
     // Stored and written through at once.
     static void SetLastLevelStartIndexReceived(std::int32_t level);
 
     class Tracking;
+    class Monetization;
 };
 
 // Fans each report out to the services, in a fixed order and under fixed conditions.

@@ -4,6 +4,33 @@
 
 #include "sdk/AnalyticsRecordFile.h"
 
+std::optional<std::int32_t> LocalAttribution::LookUpTestGroup(std::optional<std::int32_t> configured) {
+    AnalyticsRecordFile::Append(SERVICE, {{"event", "testGroup"},
+                                          {"group", configured ? nlohmann::ordered_json(*configured)
+                                                               : nlohmann::ordered_json(nullptr)}});
+    return configured;
+}
+
+void LocalAttribution::StartMediation(AdMediation& mediation, const std::string& appKey,
+                                      const MediationAdUnits& units) {
+    if (appKey.empty()) {
+        return;
+    }
+    AnalyticsRecordFile::Append(SERVICE, {{"event", "mediationStart"},
+                                          {"sdkName", mediation.Name()},
+                                          {"banner", units.banner},
+                                          {"interstitial", units.interstitial},
+                                          {"rewardedVideo", units.rewardedVideo},
+                                          {"offerwall", units.offerwall}});
+    mediation.Start(appKey, units);
+}
+
+void LocalAttribution::StartAdQualityMonitor(const std::string& appKey) {
+    if (!appKey.empty()) {
+        AnalyticsRecordFile::Append(SERVICE, {{"event", "adQualityStart"}});
+    }
+}
+
 void LocalAttribution::LevelEvent(AttributionLevelEvent event, const std::string& elementName,
                                   const std::string& elementId) {
     AnalyticsRecordFile::Append(SERVICE, {{"event", AttributionLevelEventName(event)},

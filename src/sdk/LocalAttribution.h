@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "sdk/AdMediation.h"
+#include "sdk/AdTypes.h"
 #include "sdk/SdkTypes.h"
 
 // The attribution service, kept local: its predefined level and ad events, custom events and ad
@@ -12,6 +16,12 @@ class LocalAttribution final {
 
     LocalAttribution() = delete;
 
+    // The test group the service answers with: `configured`, or none for a failed lookup.
+    static std::optional<std::int32_t> LookUpTestGroup(std::optional<std::int32_t> configured);
+    // Starts the mediation SDK for the ad units when the app key is set.
+    static void StartMediation(AdMediation& mediation, const std::string& appKey,
+                               const MediationAdUnits& units);
+    static void StartAdQualityMonitor(const std::string& appKey);
     static void LevelEvent(AttributionLevelEvent event, const std::string& elementName,
                            const std::string& elementId);
     static void CustomEvent(const std::string& name);

@@ -1,13 +1,22 @@
 #include "sdk/LocalEventAnalytics.h"
 
+#include <variant>
+
 #include <nlohmann/json.hpp>
 
 #include "sdk/AnalyticsRecordFile.h"
 
+bool LocalEventAnalytics::Start() {
+    AnalyticsRecordFile::Append(SERVICE, {{"started", true}});
+    return true;
+}
+
 void LocalEventAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const EventParameter& parameter : parameters) {
-        list.push_back({{"name", parameter.name}, {"value", parameter.value}});
+        nlohmann::ordered_json value;
+        std::visit([&value](const auto& held) { value = held; }, parameter.value);
+        list.push_back({{"name", parameter.name}, {"value", std::move(value)}});
     }
     AnalyticsRecordFile::Append(SERVICE, {{"event", name}, {"parameters", std::move(list)}});
 }

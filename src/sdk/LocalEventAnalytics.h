@@ -12,6 +12,8 @@ class LocalEventAnalytics final {
 
     LocalEventAnalytics() = delete;
 
+    // The service's start-up; true once its dependency check has passed, which it always does here.
+    static bool Start();
     static void LogEvent(const std::string& name, const EventParameters& parameters);
     static void SetUserProperty(const std::string& name, const std::string& value);
 };

@@ -14,6 +14,15 @@ void Record(const std::string& line) {
 
 }  // namespace
 
+void LocalProgressionAnalytics::Initialize(const std::string& gameKey, const std::string&) {
+    // The secret key stays out of the log.
+    Record("initialized with game key " + gameKey);
+}
+
+void LocalProgressionAnalytics::SetCustomDimension01(const std::string& dimension) {
+    Record("custom dimension 01 " + dimension);
+}
+
 void LocalProgressionAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& progression01) {
     Record(std::string("progression ") + ProgressionStatusName(status) + " " + progression01);
 }

@@ -10,6 +10,8 @@ class LocalProgressionAnalytics final {
   public:
     LocalProgressionAnalytics() = delete;
 
+    static void Initialize(const std::string& gameKey, const std::string& secretKey);
+    static void SetCustomDimension01(const std::string& dimension);
     static void ProgressionEvent(ProgressionStatus status, const std::string& progression01);
     static void ProgressionEvent(ProgressionStatus status, const std::string& progression01,
                                  const std::string& progression02, const std::string& progression03);

@@ -8,5 +8,6 @@ class LocalSocialSdk final {
   public:
     LocalSocialSdk() = delete;
 
+    static void Init();
     static void LogAppEvent(const std::string& eventName);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 // How the progression analytics service names a progress.
@@ -18,10 +19,11 @@ enum class AttributionLevelEvent { LevelStart, LevelFail, LevelFinish };
 // The attribution service's predefined ad events, for each ad kind.
 enum class AttributionAdEvent { Load, Open, Close, Click, Show };
 
-// A named string parameter of an event; events keep their parameters in order, and a name may repeat.
+// A named parameter of an event, a text or a number; events keep their parameters in order, and a name may
+// repeat.
 struct EventParameter {
     std::string name;
-    std::string value;
+    std::variant<std::string, double> value;
 };
 using EventParameters = std::vector<EventParameter>;
 

@@ -20,7 +20,18 @@ nlohmann::json GoodDocument() {
         "waits": { "firstScene": 1.5 },
         "tutorialStatus": true,
         "coinFlight": { "coinImages": 4, "flyDuration": 0.8 },
-        "links": { "privacyPolicy": "https://torte.game/privacy", "termsOfService": "http://torte.game/terms" }
+        "links": { "privacyPolicy": "https://torte.game/privacy", "termsOfService": "http://torte.game/terms" },
+        "ads": {
+            "placements": { "doubleCoinsOffer": false, "interstitialAfterWin": true, "interstitialFromLevel": 5,
+                            "banner": true },
+            "interstitialCooldown": 45, "testGroup": 2,
+            "mediation": {
+                "interstitial": { "fillRate": 0.8, "loadTime": 2, "adLength": 4, "closeDelay": 2 },
+                "rewarded": { "fillRate": 0.5, "loadTime": 3, "adLength": 10, "closeDelay": 11,
+                              "reward": "afterClose" },
+                "banner": { "fillRate": 0.25, "loadTime": 0.5 }
+            }
+        }
     })");
 }
 
@@ -41,6 +52,27 @@ TEST(MainSettingsFileTest, EveryFieldIsTaken) {
     EXPECT_EQ(settings.links.privacyPolicy, "https://torte.game/privacy");
     EXPECT_EQ(settings.links.termsOfService, "http://torte.game/terms");
     EXPECT_FALSE(settings.specificLevelName);
+    EXPECT_FALSE(settings.ads.placements.doubleCoinsOffer);
+    EXPECT_TRUE(settings.ads.placements.interstitialAfterWin);
+    EXPECT_EQ(settings.ads.placements.interstitialFromLevel, 5);
+    EXPECT_TRUE(settings.ads.placements.banner);
+    EXPECT_FLOAT_EQ(settings.ads.interstitialCooldown, 45.0f);
+    EXPECT_EQ(settings.ads.testGroup, 2);
+    EXPECT_DOUBLE_EQ(settings.ads.mediation.interstitial.fillRate, 0.8);
+    EXPECT_DOUBLE_EQ(settings.ads.mediation.interstitial.closeDelay, 2.0);
+    EXPECT_DOUBLE_EQ(settings.ads.mediation.rewarded.adLength, 10.0);
+    EXPECT_EQ(settings.ads.mediation.rewarded.reward, RewardTiming::AfterClose);
+    EXPECT_DOUBLE_EQ(settings.ads.mediation.banner.loadTime, 0.5);
+}
+
+TEST(MainSettingsFileTest, WithoutAnAdsSectionTheDesktopDefaultsHold) {
+    nlohmann::json document = GoodDocument();
+    document.erase("ads");
+    const AdsSettings ads = MainSettingsFile::Parse(document, "main.json").ads;
+    EXPECT_TRUE(ads.placements.doubleCoinsOffer);
+    EXPECT_FALSE(ads.placements.interstitialAfterWin);
+    EXPECT_FALSE(ads.placements.banner);
+    EXPECT_EQ(ads.placements.interstitialFromLevel, 3);
 }
 
 TEST(MainSettingsFileTest, BadSettingsAreRefusedWithTheFileTheFieldAndTheFault) {
@@ -79,6 +111,20 @@ TEST(MainSettingsFileTest, BadSettingsAreRefusedWithTheFileTheFieldAndTheFault) 
         {"/links/termsOfService", 7, "main.json: links.termsOfService: must be a web address"},
         {"/links/imprint", "https://torte.game/imprint", "main.json: links.imprint: unknown key"},
         {"/extra", true, "main.json: extra: unknown key"},
+        {"/ads/placements/banner", "yes", "main.json: ads.placements.banner: must be true or false"},
+        {"/ads/placements/interstitialFromLevel", 0,
+         "main.json: ads.placements.interstitialFromLevel: must be a whole number from 1"},
+        {"/ads/testGroup", 4, "main.json: ads.testGroup: must be a whole number from 1 to 3"},
+        {"/ads/interstitialCooldown", -1, "main.json: ads.interstitialCooldown: must be a number of seconds"},
+        {"/ads/mediation/rewarded/fillRate", 1.5,
+         "main.json: ads.mediation.rewarded.fillRate: must be a share"},
+        {"/ads/mediation/rewarded/reward", "sometimes",
+         "main.json: ads.mediation.rewarded.reward: must be \"beforeClose\", \"afterClose\" or \"never\""},
+        {"/ads/mediation/interstitial/reward", "never",
+         "main.json: ads.mediation.interstitial.reward: unknown key"},
+        {"/ads/mediation/banner/adLength", 3, "main.json: ads.mediation.banner.adLength: unknown key"},
+        {"/ads/mediation/interstitial/loadTime", 601,
+         "main.json: ads.mediation.interstitial.loadTime: must be a number of seconds from 0 to 600"},
     };
     for (const auto& bad : cases) {
         nlohmann::json document = GoodDocument();

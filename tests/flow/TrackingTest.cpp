@@ -5,6 +5,7 @@
 
 #include "flow/FlowTestKit.h"
 #include "sdk/HalcyonSDK.h"
+#include "sdk/HalcyonSDKBehaviour.h"
 
 namespace flow_testing {
 namespace {
@@ -13,7 +14,7 @@ using Tracking = HalcyonSDK::Tracking;
 
 class TrackingTest : public GameTest {
   protected:
-    ~TrackingTest() override { HalcyonSDK::eventAnalyticsReady = false; }
+    ~TrackingTest() override { HalcyonSDKBehaviour::eventAnalyticsReady = false; }
 
     static nlohmann::json Parameters(std::initializer_list<std::pair<const char*, std::string>> parameters) {
         nlohmann::json list = nlohmann::json::array();
@@ -41,7 +42,7 @@ TEST_F(TrackingTest, ALevelStartReachesEveryServiceButTheEventAnalyticsWhileItIs
 }
 
 TEST_F(TrackingTest, ReadyEventAnalyticsGetsBothLevelEventsWithTheirParametersInOrder) {
-    HalcyonSDK::eventAnalyticsReady = true;
+    HalcyonSDKBehaviour::eventAnalyticsReady = true;
     Tracking::TrackLevelComplete(7, "", "");
 
     const std::vector<nlohmann::json> records = AnalyticsRecords();
@@ -59,7 +60,7 @@ TEST_F(TrackingTest, ReadyEventAnalyticsGetsBothLevelEventsWithTheirParametersIn
 }
 
 TEST_F(TrackingTest, AnAbsentEventNameNamesTheElementByItsLevelAndAGivenOneIsAThreePartEvent) {
-    HalcyonSDK::eventAnalyticsReady = true;
+    HalcyonSDKBehaviour::eventAnalyticsReady = true;
     Tracking::TrackProgress(Tracking::ProgressEvent::Fail, 3, std::nullopt, "");
     Tracking::TrackProgress(Tracking::ProgressEvent::Fail, 3, std::string("boss"), "late");
 
@@ -102,7 +103,7 @@ TEST_F(TrackingTest, ABannerShowReachesOnlyTheAttributionService) {
 }
 
 TEST_F(TrackingTest, CustomEventsCarryTheLastLevelStart) {
-    HalcyonSDK::eventAnalyticsReady = true;
+    HalcyonSDKBehaviour::eventAnalyticsReady = true;
     Tracking::TrackLevelStart(4, "", "");
     const std::size_t before = AnalyticsRecords().size();
     Tracking::TrackEvent("shop", "ui", "button", "open");

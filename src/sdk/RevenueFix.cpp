@@ -1,0 +1,63 @@
+#include "sdk/RevenueFix.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+// Halves to even.
+long long RoundTenthsToEven(long long value) {
+    const long long whole = value / 10;
+    const long long rest = value % 10;
+    if (rest > 5 || (rest == 5 && whole % 2 != 0)) {
+        return whole + 1;
+    }
+    if (rest < -5 || (rest == -5 && whole % 2 != 0)) {
+        return whole - 1;
+    }
+    return whole;
+}
+
+// Halves away from zero.
+long long RoundTenthsAwayFromZero(long long value) {
+    const long long whole = value / 10;
+    const long long rest = value % 10;
+    if (rest >= 5) {
+        return whole + 1;
+    }
+    if (rest <= -5) {
+        return whole - 1;
+    }
+    return whole;
+}
+
+}  // namespace
+
+bool RevenueFix::HasExponentMinusFive(double revenue) {
+    char text[64];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(text), std::end(text), revenue, std::chars_format::general);
+    const std::string_view form(text, static_cast<std::size_t>(written.ptr - text));
+    return form.ends_with("e-05") || form.ends_with("E-05");
+}
+
+double RevenueFix::Apply(double revenue) {
+    if (!HasExponentMinusFive(revenue)) {
+        return revenue;
+    }
+    // The six-decimal text, read back as whole millionths.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", revenue);
+    const double sixDecimals = std::strtod(text, nullptr);
+    const long long millionths = std::llround(sixDecimals * 1e6);
+    long long hundredThousandths = RoundTenthsToEven(millionths);
+    constexpr long long FLOOR = 5;
+    if (hundredThousandths < FLOOR) {
+        hundredThousandths += FLOOR;
+    }
+    return static_cast<double>(RoundTenthsAwayFromZero(hundredThousandths)) / 1e4;
+}
