@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SaveStore.h"
 
 void SavingSystem::DeleteAll() {
     engine::Engine& running = engine();
