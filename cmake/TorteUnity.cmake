@@ -1,5 +1,15 @@
 # Sources that cannot share a unity batch with others, by path from the top of the checkout, each with why.
-set(TORTE_UNITY_EXCLUDE)
+set(TORTE_UNITY_EXCLUDE
+    # They compile the stb libraries, whose macros and static helpers would reach the rest of a batch, and
+    # whose functions would come with any file of it (tests/render/ImageTest.cpp compiles stb_image too).
+    src/engine/Font.cpp
+    src/engine/Image.cpp
+    src/engine/PngDecoder.cpp
+    # Its load attempt keeps an outcome whose type lives in the file's anonymous namespace, which a batch's
+    # later files may not do (-Wsubobject-linkage).
+    src/engine/StoreFile.cpp
+    # Its rim colour and face share take the names of the coin picture's own (src/flow/CoinArt.cpp).
+    src/flow/CollectableCoinBuilder.cpp)
 
 # Keeps the excluded sources of TARGET out of its batches.
 function(torte_apply_unity_exclusions TARGET)
