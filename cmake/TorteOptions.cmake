@@ -1,4 +1,13 @@
 # Shared compile settings for every target of the project.
+
+# How the build is made faster; none of these changes what is built.
+option(TORTE_PCH "Precompile the standard library, glm, the JSON library and the test framework once a build" ON)
+option(TORTE_UNITY "Compile each target's sources in batches (a unity build): a faster cold build, a slower rebuild"
+       OFF)
+set(TORTE_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch")
+set(TORTE_LINKER auto CACHE STRING "The linker: auto (mold, else lld, else the compiler's own), mold, lld or default")
+set_property(CACHE TORTE_LINKER PROPERTY STRINGS auto mold lld default)
+
 add_library(torte_options INTERFACE)
 target_compile_options(torte_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 if(TORTE_WERROR)
@@ -8,12 +17,29 @@ endif()
 # positive of -Wrestrict); it says nothing about our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(torte_options INTERFACE -Wno-restrict)
+    # Once <string> comes from a precompiled header, the same copies trip -Wstringop-overflow and
+    # -Warray-bounds too (builds without one still check both).
+    if(TORTE_PCH)
+        target_compile_options(torte_options INTERFACE -Wno-stringop-overflow -Wno-array-bounds)
+    endif()
 endif()
 if(TORTE_SANITIZE)
     target_compile_options(torte_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
     target_link_options(torte_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/TorteLinker.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TortePrecompiled.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TorteUnity.cmake)
+torte_choose_linker()
+if(TORTE_UNITY)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TORTE_UNITY_BATCH})
+endif()
+# Once every folder has made its targets: each compiled target gets its precompiled headers and its unity
+# exclusions, whoever made it.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL torte_finish_targets)
 
 # Game code must reach SDL and GL only through the engine; these shadow headers make a stray include fail.
 set(TORTE_FORBIDDEN_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/forbidden-includes)
@@ -50,4 +76,37 @@ function(torte_link NAME)
     else()
         target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     endif()
+endfunction()
+
+# The compiled targets made in DIR and the folders below it.
+function(torte_targets_below DIR OUT)
+    get_property(targets DIRECTORY ${DIR} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(folders DIRECTORY ${DIR} PROPERTY SUBDIRECTORIES)
+    foreach(folder IN LISTS folders)
+        torte_targets_below(${folder} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(compiled)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            list(APPEND compiled ${target})
+        endif()
+    endforeach()
+    set(${OUT} ${compiled} PARENT_SCOPE)
+endfunction()
+
+function(torte_finish_targets)
+    torte_targets_below(${PROJECT_SOURCE_DIR} targets)
+    foreach(target IN LISTS targets)
+        if(target MATCHES "^torte_pch_")
+            continue()
+        endif()
+        if(TORTE_PCH)
+            torte_use_precompiled_headers(${target})
+        endif()
+        if(TORTE_UNITY)
+            torte_apply_unity_exclusions(${target})
+        endif()
+    endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "app/SimCommand.h"
 #include "app/SimLevelSource.h"
+#include "engine/PreferenceStore.h"
 #include "engine/platform/null/HeadlessPlatform.h"
 #include "flow/GameScenes.h"
 #include "flow/LevelManager.h"

@@ -11,6 +11,8 @@
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SaveStore.h"
 #include "engine/Text.h"
 #include "flow/CurrencyManager.h"
 #include "flow/GameCanvas.h"

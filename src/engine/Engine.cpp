@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/PlayerData.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,14 @@ PlayerData& Engine::playerData() {
                      playerData_->folder().string() + " and is lost when the game ends");
     }
     return *playerData_;
+}
+
+PreferenceStore& Engine::preferences() {
+    return playerData().preferences();
+}
+
+SaveStore& Engine::saves() {
+    return playerData().saves();
 }
 
 void Engine::Step(double unscaledDeltaTime) {

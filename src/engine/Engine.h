@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/ObjectTable.h"
 #include "engine/Physics.h"
-#include "engine/PlayerData.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/RenderWorld.h"
@@ -31,6 +30,10 @@
 namespace engine {
 
 class GameObject;
+class PlayerData;
+class PlayerDataFolder;
+class PreferenceStore;
+class SaveStore;
 
 // Draws a frame; the platform backend provides one (the headless backend none).
 class FrameRenderer {
@@ -144,8 +147,8 @@ class Engine {
     // warning that names it: the data is lost at the end of the run.
     void OpenPlayerData(PlayerDataFolder folder);
     PlayerData& playerData();
-    PreferenceStore& preferences() { return playerData().preferences(); }
-    SaveStore& saves() { return playerData().saves(); }
+    PreferenceStore& preferences();
+    SaveStore& saves();
 
     // The scene new objects go to. Scenes are opened, switched and unloaded through scenes().
     SceneHandle activeScene() const { return activeScene_; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/SaveStore.h"
 #include "flow/MonitorSoft.h"
 
 void CurrencyManager::Awake() {

@@ -4,6 +4,7 @@
 
 #include "board/Level.h"
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelNumber.h"
 #include "flow/PlayerControls.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SaveStore.h"
 #include "flow/LevelNumber.h"
 
 void SavingSystem::DeleteAll() {

@@ -1,6 +1,7 @@
 #include "flow/SettingsCanvas.h"
 
 #include "engine/Engine.h"
+#include "engine/SaveStore.h"
 #include "engine/SetActiveIfAlive.h"
 #include "flow/SettingsButton.h"
 #include "flow/SettingsKeys.h"

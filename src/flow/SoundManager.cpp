@@ -3,6 +3,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SaveStore.h"
 #include "flow/SettingsKeys.h"
 
 namespace {

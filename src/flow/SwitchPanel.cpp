@@ -1,6 +1,7 @@
 #include "flow/SwitchPanel.h"
 
 #include "engine/Engine.h"
+#include "engine/SaveStore.h"
 #include "flow/SettingsKeys.h"
 #include "flow/SoundManager.h"
 

@@ -3,6 +3,7 @@
 #include "board/Level.h"
 #include "board/LevelSettings.h"
 #include "engine/Engine.h"
+#include "engine/SaveStore.h"
 #include "engine/SetActiveIfAlive.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/PlayerData.h"
 
 std::filesystem::path AnalyticsRecordFile::Path() {
     engine::Engine* current = engine::Engine::Current();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "sdk/HalcyonSDKBehaviour.h"
 #include "sdk/LocalAttribution.h"
 #include "sdk/LocalEventAnalytics.h"

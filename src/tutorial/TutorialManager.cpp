@@ -5,6 +5,7 @@
 
 #include "board/Level.h"
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/PlayerControls.h"

@@ -7,6 +7,7 @@
 
 #include "engine/CaseName.h"
 #include "engine/Engine.h"
+#include "engine/PlayerData.h"
 #include "engine/platform/null/HeadlessPlatform.h"
 #include "support/TempFolder.h"
 

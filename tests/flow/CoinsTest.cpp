@@ -11,6 +11,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PlayerData.h"
 #include "engine/PlayerDataFolder.h"
 #include "engine/SaveStore.h"
 #include "engine/Text.h"

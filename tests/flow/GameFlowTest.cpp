@@ -5,6 +5,7 @@
 #include "board/StackPosition.h"
 #include "engine/DragRotate.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PreferenceStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/GameCanvas.h"
 #include "flow/LevelTextView.h"

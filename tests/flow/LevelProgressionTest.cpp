@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/PlayerData.h"
 #include "engine/PreferenceStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/LevelLoader.h"

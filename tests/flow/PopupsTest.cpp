@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/PlayerData.h"
 #include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/NewWeaponCanvas.h"

@@ -7,6 +7,7 @@
 #include "board/GameplaySettingsSO.h"
 #include "engine/Engine.h"
 #include "engine/PlayerDataFolder.h"
+#include "engine/SaveStore.h"
 #include "engine/platform/null/HeadlessPlatform.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/GameScenes.h"

@@ -8,6 +8,7 @@
 #include "board/StackPosition.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/SaveStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/SettingsCanvas.h"
 #include "flow/SettingsKeys.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/PlayerData.h"
 #include "flow/FlowTestKit.h"
 #include "sdk/HalcyonSDK.h"
 #include "sdk/HalcyonSDKBehaviour.h"

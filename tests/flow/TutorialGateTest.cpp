@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/StackLayer.h"
+#include "engine/PreferenceStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/PlayerControls.h"
 #include "tutorial/TutorialManager.h"

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include "engine/Engine.h"
+#include "engine/PlayerData.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlHapticDevice.h"
 #include "engine/platform/sdl/SdlPlayerDataFolder.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/PlayerData.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "engine/platform/sdl/FrameTimeReadout.h"
 #include "engine/platform/sdl/ScreenshotFolder.h"
