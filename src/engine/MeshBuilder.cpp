@@ -11,18 +11,13 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/ArgumentChecks.h"
 #include "engine/Extruder.h"
 #include "engine/Lathe.h"
 #include "engine/RoundedBoxGenerator.h"
 
 namespace engine {
 namespace {
-
-void RequirePositive(float value, const char* what) {
-    if (!std::isfinite(value) || value <= 0.0f) {
-        throw std::invalid_argument(std::string("MeshBuilder: ") + what + " must be positive");
-    }
-}
 
 void RequireSegments(int count, int minimum, const char* what) {
     if (count < minimum) {
@@ -34,8 +29,8 @@ void RequireSegments(int count, int minimum, const char* what) {
 }  // namespace
 
 MeshBuilder MeshBuilder::Cylinder(const CylinderShape& shape) {
-    RequirePositive(shape.radius, "a cylinder's radius");
-    RequirePositive(shape.height, "a cylinder's height");
+    RequirePositive(shape.radius, "MeshBuilder", "a cylinder's radius");
+    RequirePositive(shape.height, "MeshBuilder", "a cylinder's height");
     RequireSegments(shape.segments, MIN_SEGMENTS, "a cylinder's segments");
     const float bevel = shape.bevelRadius;
     if (!std::isfinite(bevel) || bevel < 0.0f || bevel > shape.radius || bevel > shape.height * 0.5f) {
@@ -61,14 +56,14 @@ MeshBuilder MeshBuilder::Cylinder(const CylinderShape& shape) {
 }
 
 MeshBuilder MeshBuilder::Disc(const DiscShape& shape) {
-    RequirePositive(shape.radius, "a disc's radius");
+    RequirePositive(shape.radius, "MeshBuilder", "a disc's radius");
     RequireSegments(shape.segments, MIN_SEGMENTS, "a disc's segments");
     return Lathe::Revolve({{{0.0f, 0.0f}, {0.0f, 1.0f}}, {{shape.radius, 0.0f}, {0.0f, 1.0f}}},
                           shape.segments);
 }
 
 MeshBuilder MeshBuilder::Sphere(const SphereShape& shape) {
-    RequirePositive(shape.radius, "a sphere's radius");
+    RequirePositive(shape.radius, "MeshBuilder", "a sphere's radius");
     RequireSegments(shape.segments, MIN_SEGMENTS, "a sphere's segments");
     RequireSegments(shape.rings, 2, "a sphere's rings");
     std::vector<Lathe::Point> profile;
@@ -77,7 +72,7 @@ MeshBuilder MeshBuilder::Sphere(const SphereShape& shape) {
 }
 
 MeshBuilder MeshBuilder::Capsule(const CapsuleShape& shape) {
-    RequirePositive(shape.radius, "a capsule's radius");
+    RequirePositive(shape.radius, "MeshBuilder", "a capsule's radius");
     RequireSegments(shape.segments, MIN_SEGMENTS, "a capsule's segments");
     RequireSegments(shape.capRings, 1, "a capsule's cap rings");
     if (!std::isfinite(shape.height) || shape.height < 2.0f * shape.radius) {
@@ -91,8 +86,8 @@ MeshBuilder MeshBuilder::Capsule(const CapsuleShape& shape) {
 }
 
 MeshBuilder MeshBuilder::Torus(const TorusShape& shape) {
-    RequirePositive(shape.majorRadius, "a torus's major radius");
-    RequirePositive(shape.minorRadius, "a torus's minor radius");
+    RequirePositive(shape.majorRadius, "MeshBuilder", "a torus's major radius");
+    RequirePositive(shape.minorRadius, "MeshBuilder", "a torus's minor radius");
     RequireSegments(shape.segments, MIN_SEGMENTS, "a torus's segments");
     RequireSegments(shape.tubeSegments, MIN_SEGMENTS, "a torus's tube segments");
     if (shape.minorRadius >= shape.majorRadius) {
@@ -104,9 +99,9 @@ MeshBuilder MeshBuilder::Torus(const TorusShape& shape) {
 }
 
 MeshBuilder MeshBuilder::Box(const BoxShape& shape) {
-    RequirePositive(shape.size.x, "a box's width");
-    RequirePositive(shape.size.y, "a box's height");
-    RequirePositive(shape.size.z, "a box's depth");
+    RequirePositive(shape.size.x, "MeshBuilder", "a box's width");
+    RequirePositive(shape.size.y, "MeshBuilder", "a box's height");
+    RequirePositive(shape.size.z, "MeshBuilder", "a box's depth");
     const glm::vec3 half = shape.size * 0.5f;
     MeshBuilder builder;
     for (int axis = 0; axis < 3; ++axis) {
@@ -136,9 +131,9 @@ MeshBuilder MeshBuilder::Box(const BoxShape& shape) {
 }
 
 MeshBuilder MeshBuilder::RoundedBox(const RoundedBoxShape& shape) {
-    RequirePositive(shape.size.x, "a rounded box's width");
-    RequirePositive(shape.size.y, "a rounded box's height");
-    RequirePositive(shape.size.z, "a rounded box's depth");
+    RequirePositive(shape.size.x, "MeshBuilder", "a rounded box's width");
+    RequirePositive(shape.size.y, "MeshBuilder", "a rounded box's height");
+    RequirePositive(shape.size.z, "MeshBuilder", "a rounded box's depth");
     RequireSegments(shape.cornerSegments, 1, "a rounded box's corner segments");
     if (!std::isfinite(shape.cornerRadius) || shape.cornerRadius < 0.0f) {
         throw std::invalid_argument("MeshBuilder: a rounded box's corner radius must not be negative");
@@ -152,7 +147,7 @@ MeshBuilder MeshBuilder::RoundedBox(const RoundedBoxShape& shape) {
 }
 
 MeshBuilder MeshBuilder::Extrusion(const ExtrusionShape& shape) {
-    RequirePositive(shape.depth, "an extrusion's depth");
+    RequirePositive(shape.depth, "MeshBuilder", "an extrusion's depth");
     if (!std::isfinite(shape.bevelRadius) || shape.bevelRadius < 0.0f ||
         shape.bevelRadius > shape.depth * 0.5f) {
         throw std::invalid_argument("MeshBuilder: an extrusion's bevel must fit in half its depth");

@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ArgumentChecks.h"
 #include "engine/ShapeDistance.h"
 
 namespace engine {
@@ -20,13 +21,6 @@ void RequireAtLeast(float value, float least, const char* what) {
         throw std::invalid_argument(std::string("SpriteFactory: ") + what +
                                     " must be a finite number of at least " + std::to_string(least) +
                                     ", not " + std::to_string(value));
-    }
-}
-
-void RequirePositive(float value, const char* what) {
-    if (!std::isfinite(value) || value <= 0.0f) {
-        throw std::invalid_argument(std::string("SpriteFactory: ") + what + " must be above zero, not " +
-                                    std::to_string(value));
     }
 }
 
@@ -81,7 +75,7 @@ SpriteFactory::SpriteFactory(float pixelsPerUnit) : pixelsPerUnit_(1.0f) {
 }
 
 void SpriteFactory::SetPixelsPerUnit(float pixelsPerUnit) {
-    RequirePositive(pixelsPerUnit, "pixels per unit");
+    RequirePositive(pixelsPerUnit, "SpriteFactory", "pixels per unit");
     pixelsPerUnit_ = pixelsPerUnit;
 }
 
@@ -103,12 +97,12 @@ Sprite SpriteFactory::RoundedRect(float cornerRadius) {
 
 Sprite SpriteFactory::RoundedRectWithBorder(float cornerRadius, float borderWidth, Color32 fill,
                                             Color32 border) {
-    RequirePositive(borderWidth, "border width");
+    RequirePositive(borderWidth, "SpriteFactory", "border width");
     return RoundedBox(Shape::RoundedRectRing, cornerRadius, borderWidth, fill, border);
 }
 
 Sprite SpriteFactory::RoundedRectBorder(float cornerRadius, float borderWidth) {
-    RequirePositive(borderWidth, "border width");
+    RequirePositive(borderWidth, "SpriteFactory", "border width");
     return RoundedBox(Shape::RoundedRectRing, cornerRadius, borderWidth, CLEAR_WHITE, WHITE);
 }
 
@@ -135,7 +129,7 @@ Sprite SpriteFactory::RoundedBox(Shape shape, float cornerRadius, float borderWi
 }
 
 Sprite SpriteFactory::Circle(float radius) {
-    RequirePositive(radius, "radius");
+    RequirePositive(radius, "SpriteFactory", "radius");
     return Cached(Key{Shape::Circle, {radius, 0.0f}, {}, pixelsPerUnit_}, [&] {
         const float pixels = radius * pixelsPerUnit_;
         const int half = WholePixels(pixels);
@@ -147,8 +141,8 @@ Sprite SpriteFactory::Circle(float radius) {
 }
 
 Sprite SpriteFactory::Ring(float radius, float width) {
-    RequirePositive(radius, "radius");
-    RequirePositive(width, "ring width");
+    RequirePositive(radius, "SpriteFactory", "radius");
+    RequirePositive(width, "SpriteFactory", "ring width");
     return Cached(Key{Shape::Ring, {radius, width}, {}, pixelsPerUnit_}, [&] {
         const float pixels = radius * pixelsPerUnit_;
         const float ring = width * pixelsPerUnit_;
@@ -162,7 +156,7 @@ Sprite SpriteFactory::Ring(float radius, float width) {
 }
 
 Sprite SpriteFactory::Pill(float height) {
-    RequirePositive(height, "height");
+    RequirePositive(height, "SpriteFactory", "height");
     return Cached(Key{Shape::Pill, {height, 0.0f}, {}, pixelsPerUnit_}, [&] {
         const float radius = height * pixelsPerUnit_ * 0.5f;
         const int half = WholePixels(radius);
@@ -175,7 +169,7 @@ Sprite SpriteFactory::Pill(float height) {
 }
 
 float SpriteFactory::ShadowMargin(float blur) const {
-    RequirePositive(blur, "blur");
+    RequirePositive(blur, "SpriteFactory", "blur");
     return std::ceil(blur * pixelsPerUnit_) / pixelsPerUnit_;
 }
 
@@ -184,7 +178,7 @@ float SpriteFactory::ShadowMargin(float blur) const {
 // reach exactly zero there, at the image's edge.
 Sprite SpriteFactory::SoftShadow(float cornerRadius, float blur) {
     RequireAtLeast(cornerRadius, 0.0f, "corner radius");
-    RequirePositive(blur, "blur");
+    RequirePositive(blur, "SpriteFactory", "blur");
     return Cached(Key{Shape::SoftShadow, {cornerRadius, blur}, {}, pixelsPerUnit_}, [&] {
         const float radius = cornerRadius * pixelsPerUnit_;
         const float spread = blur * pixelsPerUnit_;
@@ -215,8 +209,8 @@ Sprite SpriteFactory::Cross(float size, float strokeWidth) {
 
 // Round-ended strokes through points given in a square from -1 to 1, inset so the ends stay inside.
 Sprite SpriteFactory::Strokes(Shape shape, float size, float strokeWidth) {
-    RequirePositive(size, "size");
-    RequirePositive(strokeWidth, "stroke width");
+    RequirePositive(size, "SpriteFactory", "size");
+    RequirePositive(strokeWidth, "SpriteFactory", "stroke width");
     return Cached(Key{shape, {size, strokeWidth}, {}, pixelsPerUnit_}, [&] {
         const int side = WholePixels(size * pixelsPerUnit_);
         const float halfStroke = strokeWidth * pixelsPerUnit_ * 0.5f;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ArgumentChecks.h"
 #include "engine/LineBreaker.h"
 #include "engine/ShapedText.h"
 
@@ -15,23 +16,16 @@ namespace {
 
 constexpr float FIT_TOLERANCE = 1e-3f;
 
-void RequirePositive(float value, const char* what) {
-    if (!std::isfinite(value) || value <= 0.0f) {
-        throw std::invalid_argument(std::string("TextLayout: the ") + what + " must be above zero, not " +
-                                    std::to_string(value));
-    }
-}
-
 void CheckStyle(const std::shared_ptr<const Font>& font, const TextStyle& style) {
     if (font == nullptr) {
         throw std::invalid_argument("TextLayout: no font");
     }
-    RequirePositive(style.fontSize, "font size");
-    RequirePositive(style.lineSpacing, "line spacing");
-    RequirePositive(style.pixelsPerUnit, "pixels per unit");
+    RequirePositive(style.fontSize, "TextLayout", "the font size");
+    RequirePositive(style.lineSpacing, "TextLayout", "the line spacing");
+    RequirePositive(style.pixelsPerUnit, "TextLayout", "the pixels per unit");
     if (style.bestFit) {
-        RequirePositive(style.minSize, "smallest size");
-        RequirePositive(style.maxSize, "largest size");
+        RequirePositive(style.minSize, "TextLayout", "the smallest size");
+        RequirePositive(style.maxSize, "TextLayout", "the largest size");
         if (style.minSize > style.maxSize) {
             throw std::invalid_argument("TextLayout: the smallest size is above the largest");
         }
