@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
 #include "sdk/AdFlowReports.h"
 #include "sdk/HalcyonSDK.h"
 #include "sdk/HalcyonSDKMonetization.h"

@@ -6,6 +6,7 @@
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
+#include "engine/SaveStore.h"
 #include "flow/CurrencyManager.h"
 #include "flow/LevelManager.h"
 #include "tools/GameLookup.h"
