@@ -96,6 +96,8 @@ function(torte_targets_below DIR OUT)
     set(${OUT} ${compiled} PARENT_SCOPE)
 endfunction()
 
+# Run once the folders are done (see the deferred call above), over every compiled target but the donors of
+# the precompiled headers.
 function(torte_finish_targets)
     torte_targets_below(${PROJECT_SOURCE_DIR} targets)
     foreach(target IN LISTS targets)
