@@ -77,6 +77,9 @@ void ReportTotals(const SoakRun& run) {
                   seconds > 0.0 ? static_cast<double>(totals.taps) / seconds : 0.0,
                   engine::ProcessMeter::PeakResidentMiB());
     std::cout << line;
+    if (run.ranOutOfTime()) {
+        std::cout << "soak: stopped at the time limit before all the taps were played\n";
+    }
 }
 
 }  // namespace
@@ -92,6 +95,11 @@ CLI::App* SoakCommand::AddTo(CLI::App& commandLine, SoakOptions& options) {
             "Stop after this tap and write the moves that led to it (instead of --taps), e.g. to play a soak "
             "that crashed again up to a tap before the crash")
         ->type_name("TAP")
+        ->check(CLI::PositiveNumber);
+    soak->add_option_function<double>(
+            "--max-seconds", [&options](double seconds) { options.maxSeconds = seconds; },
+            "Stop after this many seconds even if taps are left, as a run bounded in time")
+        ->type_name("S")
         ->check(CLI::PositiveNumber);
     soak->add_option("--seed", options.seed, "Seed of the random input (default 1)")->type_name("S");
     soak->add_option_function<std::string>(
@@ -116,6 +124,9 @@ int SoakCommand::Run(const SoakOptions& options, const std::filesystem::path& da
         return EXIT_BAD_INPUT;
     }
     SoakRun run(options.seed, std::move(levelFiles), std::move(settings), dataFolder);
+    if (options.maxSeconds) {
+        run.SetTimeLimit(*options.maxSeconds);
+    }
     const std::optional<SoakFailure> failure =
         run.Play(options.stopAt.value_or(options.taps), options.stopAt.has_value(), std::cout);
     ReportTotals(run);

@@ -16,6 +16,8 @@ struct SoakOptions {
     // Stop after this tap and write the moves that led to it, as for a broken rule.
     std::optional<int> stopAt;
     std::uint64_t seed = 1;
+    // Stop after this many seconds on the wall clock even if taps are left.
+    std::optional<double> maxSeconds;
     // The level files to play, every *.json in it; the game's data/levels when not given.
     std::optional<std::filesystem::path> levels;
     // Where the moves that broke a rule are written as a `torte sim` script.

@@ -43,7 +43,7 @@ SoakRun::SoakRun(std::uint64_t seed, std::vector<std::filesystem::path> levelFil
 std::optional<SoakFailure> SoakRun::Play(long long taps, bool stopAtEnd, std::ostream& progress) {
     progressEvery_ = std::max(taps / 10, MIN_PROGRESS_TAPS);
     nextProgress_ = progressEvery_;
-    while (totals_.taps < taps) {
+    while (totals_.taps < taps && !OutOfTime()) {
         if (std::optional<SoakFailure> failure = PlayStint(taps, stopAtEnd, progress)) {
             return failure;
         }
@@ -88,7 +88,8 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, bool stopAtEnd, st
             return broke("at the start: " + *broken, &session);
         }
         std::ostream discard(nullptr);
-        for (int move = 0; move < length && totals_.taps < taps && !session.HasQuit(); ++move) {
+        for (int move = 0; move < length && totals_.taps < taps && !session.HasQuit() && !OutOfTime();
+             ++move) {
             where.moves.push_back(ChooseMove(session));
             const ScriptStep step = StepOf(where.moves.back(), where.moves.size());
             session.Run(step, discard);
@@ -130,6 +131,11 @@ std::string SoakRun::ChooseMove(SimSession& session) {
     }
     // Nothing can be tapped, so nothing has waited for a lobby either: a wait of no time plays the same.
     return "wait 0";
+}
+
+bool SoakRun::OutOfTime() {
+    ranOutOfTime_ = ranOutOfTime_ || (timeLimit_ && meter_.ElapsedSeconds() >= *timeLimit_);
+    return ranOutOfTime_;
 }
 
 void SoakRun::ReportProgress(std::ostream& progress) {

@@ -58,6 +58,11 @@ class SoakRun {
     // `stopAtEnd` the moves that led to the last tap come back as a failure marked stoppedAsAsked, so that a
     // soak that crashed can be played again up to a tap before the crash.
     std::optional<SoakFailure> Play(long long taps, bool stopAtEnd, std::ostream& progress);
+    // Ends the run after this many seconds on the wall clock, wherever it has got to, as a run bounded in
+    // time (CI's) needs.
+    void SetTimeLimit(double seconds) { timeLimit_ = seconds; }
+    // The run ended at the time limit before its taps were played.
+    bool ranOutOfTime() const { return ranOutOfTime_; }
     const SoakTotals& totals() const { return totals_; }
     const engine::ProcessMeter& meter() const { return meter_; }
 
@@ -67,6 +72,7 @@ class SoakRun {
     // the wait for a new lobby that the script's tap makes too.
     std::string ChooseMove(SimSession& session);
     void ReportProgress(std::ostream& progress);
+    bool OutOfTime();
 
     RandomPlayer player_;
     std::vector<std::filesystem::path> levelFiles_;
@@ -74,6 +80,8 @@ class SoakRun {
     std::filesystem::path dataFolder_;
     SoakTotals totals_;
     engine::ProcessMeter meter_;
+    std::optional<double> timeLimit_;
+    bool ranOutOfTime_ = false;
     long long progressEvery_ = 0;
     long long nextProgress_ = 0;
 };

@@ -36,7 +36,7 @@ RandomPlayer::Move RandomPlayer::NextMove() {
     if (roll < 3) {
         return Move::Restart;
     }
-    return roll < 200 ? Move::Wait : Move::Tap;
+    return roll < 150 ? Move::Wait : Move::Tap;
 }
 
 std::string RandomPlayer::Wait() {
