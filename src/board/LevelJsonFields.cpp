@@ -77,17 +77,12 @@ std::int32_t ReadInt32(const nlohmann::json& value, const std::string& path) {
 
 std::int32_t ReadInt32(const nlohmann::json& value, const std::string& path, std::int32_t lowest,
                        std::int32_t highest) {
-    if (value.is_number_integer()) {
-        const bool huge =
-            value.is_number_unsigned() &&
-            value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()};
-        const std::int64_t number = huge ? 0 : value.get<std::int64_t>();
-        if (huge || number < lowest || number > highest) {
-            throw LevelFileError(path, "must be from " + std::to_string(lowest) + " to " +
-                                           std::to_string(highest) + ", not " + value.dump());
-        }
+    const std::int32_t number = ReadInt32(value, path);
+    if (number < lowest || number > highest) {
+        throw LevelFileError(path, "must be from " + std::to_string(lowest) + " to " +
+                                       std::to_string(highest) + ", not " + std::to_string(number));
     }
-    return ReadInt32(value, path);
+    return number;
 }
 
 float ReadFloat(const nlohmann::json& value, const std::string& path) {

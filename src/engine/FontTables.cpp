@@ -150,7 +150,9 @@ class TableCheck {
             return Find(Tag("loca")) ? CheckGlyphLocations(file_.U16(head.offset + 50), glyphCount)
                                      : "its glyph outlines have no index";
         }
-        return Find(Tag("CFF ")) ? std::string() : "it has no glyph outlines";
+        // The rasteriser's reader of CFF outlines trusts their offsets far past the table's end.
+        return Find(Tag("CFF ")) ? "its outlines are CFF ones, which are not read: give a TrueType font"
+                                 : "it has no glyph outlines";
     }
 
     // The rasteriser reads the pairs of the first subtable when it has the one format it knows.

@@ -15,8 +15,9 @@ struct FontTablesLocation {
 };
 
 // Checks the file's structure before the rasteriser trusts it: the tables it needs are present and lie
-// inside the file, and the glyph and metric tables are as long as their headers say. Cut-off and garbled
-// files fail here with a reason instead of being read past their end.
+// inside the file, the glyph and metric tables are as long as their headers say, and the character map,
+// the kerning and every glyph outline it reads lie inside their tables. Only TrueType outlines are taken.
+// Cut-off and garbled files fail here with a reason instead of being read past their end.
 FontTablesLocation LocateFontTables(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine
