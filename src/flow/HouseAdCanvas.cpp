@@ -55,7 +55,7 @@ void HouseAdCanvas::ShowHouseCard(bool rewarded, std::uint32_t cakeOfTheDay) {
         name->SetText(cake.name);
     }
     if (engine::Text* pitch = pitchText.get()) {
-        pitch->SetText(rewarded ? "Watch to the end to double your coins" : "Bake it today in Torte");
+        pitch->SetText(rewarded ? "Watch it all for double coins" : "Bake it today in Torte");
     }
     for (std::size_t i = 0; i < CAKE_LAYERS; ++i) {
         if (engine::UiImage* layer = cakeLayers[i].get()) {

@@ -19,8 +19,8 @@ namespace {
 using engine::GameObject;
 
 constexpr glm::vec2 CARD_SIZE{900.0f, 1400.0f};
-constexpr float CAKE_WIDTH = 560.0f;
-constexpr float CAKE_FROM_TOP = 300.0f;
+constexpr float CAKE_WIDTH = 420.0f;
+constexpr float CAKE_FROM_TOP = 290.0f;
 // The size of a phone banner, 50 points high, in reference units.
 constexpr float BANNER_HEIGHT = 100.0f;
 constexpr glm::vec4 WHITE_SPACE{1.0f, 1.0f, 1.0f, 1.0f};

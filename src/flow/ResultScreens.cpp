@@ -117,7 +117,7 @@ GameObject& ResultScreens::BuildWin(ScreenKit& kit, GameObject& parent, GameObje
         button.gameObject().AddComponent<InterstitialAfterWin>().fromLevel = ads.interstitialFromLevel;
     }
     if (ads.doubleCoinsOffer) {
-        GameObject& offer = frame.AddButton(kit, MainScreens::DOUBLE_COINS_BUTTON_NAME, "Watch: double coins",
+        GameObject& offer = frame.AddButton(kit, MainScreens::DOUBLE_COINS_BUTTON_NAME, "Double coins",
                                             OFFER_FROM_BOTTOM, ScreenPalette::MINT);
         offer.SetActive(false);
         auto& doubling = frame.panel.AddComponent<DoubleCoinsOffer>();

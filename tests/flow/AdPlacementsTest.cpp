@@ -78,7 +78,8 @@ TEST_F(AdPlacementsTest, TheDoubleCoinsOfferPlaysAHouseCardAndCreditsTheWinsCoin
               (std::vector<std::string>{"Ad_Opp", "Ad_Req", "ad_impression", "Ad_Resp"}));
 
     ASSERT_TRUE(TapButton(MainScreens::WIN_CONTINUE_BUTTON_NAME));
-    runner.Advance(0.9);
+    // The last coin lands at 0.9 s, before the next scene replaces the win screen at 1 s.
+    runner.Advance(0.95);
     EXPECT_EQ(StoredCoins(), before + 2 * reward) << "the coin flight still credits the win";
 }
 
