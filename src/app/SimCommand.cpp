@@ -10,9 +10,9 @@
 #include "app/SimLevelSource.h"
 #include "app/SimScript.h"
 #include "app/SimSession.h"
-#include "board/LevelFileReader.h"
 #include "flow/GameScenes.h"
 #include "flow/MainSettingsFile.h"
+#include "mechanics/LevelFileReader.h"
 
 namespace torte {
 namespace {

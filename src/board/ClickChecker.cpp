@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardEvents.h"
 #include "board/GameplaySettings.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
@@ -14,9 +15,6 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/SoundManager.h"
 
 namespace {
 
@@ -266,8 +264,8 @@ void ClickChecker::ForgetDestroyedLift() {
 void ClickChecker::PlayFeedback() {
     if (!popSounds.empty()) {
         const int pick = engine().random().Range(0, static_cast<int>(popSounds.size()));
-        if (SoundManager* sounds = SoundManager::instance()) {
-            sounds->PlaySound(popSounds[static_cast<std::size_t>(pick)]);
+        if (BoardEvents* events = BoardEvents::instance()) {
+            events->PlayPopSound(popSounds[static_cast<std::size_t>(pick)]);
         }
     }
     engine().haptics().Play(engine::HapticType::LightImpact);
@@ -310,11 +308,7 @@ void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plate
 }
 
 void ClickChecker::CountStep() {
-    GameManager* gameManager = GameManager::instance();
-    if (gameManager == nullptr) {
-        return;
-    }
-    if (Kestrel::LevelManager* levelManager = gameManager->levelManager.get()) {
-        levelManager->AddStep();
+    if (BoardEvents* events = BoardEvents::instance()) {
+        events->StepCounted();
     }
 }

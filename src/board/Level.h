@@ -16,6 +16,9 @@ class StackPosition;
 // and layers, the step count against the budget and the count of finished cakes.
 class Level final : public engine::Component {
   public:
+    // After the last allowed step the loss follows this much later, on the unscaled clock.
+    static constexpr double LOSE_DELAY = 1.0;
+
     // The step budget, from the level definition.
     std::int32_t maximumSteps = 0;
     std::int32_t currentSteps = 0;
@@ -43,7 +46,7 @@ class Level final : public engine::Component {
     // Shows the full budget on the move counter.
     void SetStepsText();
     // Counts one move and shows the moves left. The move that reaches the budget, and every one after it,
-    // asks the game manager to lose GameManager::LOSE_DELAY later on unscaled time; it acts only while the
+    // tells the game that its steps ran out LOSE_DELAY later on unscaled time; the game loses only while the
     // level is still in play, so a last move that finishes the last cake still wins.
     void AddStep();
     // Make every plate, or every layer, tappable.
@@ -54,8 +57,8 @@ class Level final : public engine::Component {
     bool IsLastCake();
     // The completion check over the whole board, after every drop: every plate is tested against every
     // target; each cake found is counted and its keys open the locks they fit, the bee layers count down once
-    // for the check, and the check that reaches stackWinAmount wins the level: the game manager's win is
-    // pending at once and carried out GameManager::WIN_DELAY later on unscaled time. In an Ordered level the
+    // for the check, and the check that reaches stackWinAmount tells the game that the goal is reached (the
+    // game's win is pending at once and carried out a moment later). In an Ordered level the
     // counting stops at a cake that is not the next one due; the cakes counted before it still count down
     // the bees and can win.
     void CheckCompleteCakes();

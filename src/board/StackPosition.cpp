@@ -5,18 +5,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "board/BoardEvents.h"
+#include "board/CakeEnding.h"
 #include "board/ClickChecker.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
+#include "board/WaveMotion.h"
 #include "engine/EaseTypes.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "flow/SoundManager.h"
-#include "flow/UserInterfaceManager.h"
-#include "mechanics/CakeComplete.h"
-#include "mechanics/Order.h"
-#include "mechanics/WaveMotion.h"
 
 namespace {
 
@@ -163,8 +161,8 @@ void StackPosition::TryMerge() {
     engine::Tweens::DelayedCall(*this, MERGE_UPGRADE_DELAY, [this, start] {
         if (StackLayer* bottom = MergingLayerAt(start, 0)) {
             bottom->UpgradeLayer();
-            if (SoundManager* sounds = SoundManager::instance()) {
-                sounds->PlayMergeSound();
+            if (BoardEvents* events = BoardEvents::instance()) {
+                events->PlayMergeSound();
             }
         }
     });
@@ -369,8 +367,8 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
         return NO_CAKE;
     }
     _isStackCompleteAvailable = false;
-    Kestrel::Pattern::UserInterfaceManager* screens = Kestrel::Pattern::UserInterfaceManager::instance();
-    const engine::Ref<Order> order = screens != nullptr ? screens->GetOrder(levelTarget.targetID) : nullptr;
+    BoardEvents* events = BoardEvents::instance();
+    std::function<void()> fillOrder = events != nullptr ? events->CakeFound(levelTarget.targetID) : nullptr;
     if (engine::Collider* collider = stackPositionCollider.get()) {
         collider->SetEnabled(false);
     }
@@ -381,9 +379,9 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
     if (ClickChecker* checker = ClickChecker::instance()) {
         checker->PutBackFrom(*this);
     }
-    StartCoroutine(AnimateIcingRoutine(order));
-    if (screens != nullptr) {
-        StartCoroutine(screens->UpdateCompletedCakeUI(levelTarget.targetID));
+    StartCoroutine(AnimateIcingRoutine(std::move(fillOrder)));
+    if (events != nullptr) {
+        events->CakeIcingStarted(*this, levelTarget.targetID);
     }
     return stackPositionID;
 }
@@ -419,7 +417,7 @@ std::vector<KeyPair> StackPosition::GetKeyPairs() const {
     return pairs;
 }
 
-engine::Routine StackPosition::AnimateIcingRoutine(engine::Ref<Order> order) {
+engine::Routine StackPosition::AnimateIcingRoutine(std::function<void()> fillOrder) {
     StopWobbling();
     for (auto layer = stackLayers.rbegin(); layer != stackLayers.rend(); ++layer) {
         if (StackLayer* live = layer->get()) {
@@ -436,8 +434,8 @@ engine::Routine StackPosition::AnimateIcingRoutine(engine::Ref<Order> order) {
         }
     }
     WaveStack();
-    if (Order* card = order.get()) {
-        card->FillSlider();
+    if (fillOrder) {
+        fillOrder();
     }
     Level* current = level.get();
     const bool isLastCake = current != nullptr && current->IsLastCake();
@@ -456,7 +454,7 @@ void StackPosition::HandOverCake(bool isLastCake) {
     finished.transform().SetParent(&transform(), false);
     finished.transform().SetLocalPosition(glm::vec3(0.0f));
     finished.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    auto* cake = finished.GetComponent<CakeComplete>();
+    auto* cake = finished.GetComponent<CakeEnding>();
     if (cake == nullptr) {
         engine().log().Warning("The finished-cake template of plate " + std::to_string(stackPositionID) +
                                " has no CakeComplete; its cake stays where it is");

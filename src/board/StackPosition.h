@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "engine/Routine.h"
 
 class Level;
-class Order;
 class StackLayer;
 class WaveMotion;
 
@@ -155,7 +155,7 @@ class StackPosition final : public engine::Component {
     // The finishing of a completed cake, from the moment of the check: the layers are marked finished at
     // once; at ICING_WAVE_DELAY a wave runs up the stack and the order card (when there is one) starts to
     // fill, and HAND_OVER_DELAY after that the finished-cake object takes the cake over.
-    engine::Routine AnimateIcingRoutine(engine::Ref<Order> order);
+    engine::Routine AnimateIcingRoutine(std::function<void()> fillOrder);
 
     static LayerRun FindFirstThreeConsecutiveNumbers(const std::vector<engine::Ref<StackLayer>>& numbers);
 

@@ -5,9 +5,7 @@
 
 #include "board/Level.h"
 #include "engine/Engine.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/PlayerControls.h"
+#include "tutorial/TutorialHost.h"
 
 namespace {
 
@@ -27,9 +25,10 @@ std::optional<std::int32_t> Lookup(const std::array<LevelToTutorial, N>& table, 
     return std::nullopt;
 }
 
-Kestrel::LevelManager* CurrentLevelManager() {
-    GameManager* game = GameManager::instance();
-    return game != nullptr ? game->levelManager.get() : nullptr;
+void FreeCameraRotation() {
+    if (TutorialHost* host = TutorialHost::instance()) {
+        host->FreeCameraRotation();
+    }
 }
 
 }  // namespace
@@ -55,11 +54,10 @@ bool TutorialManager::GetTutorialCompletedStatus(std::int32_t level) const {
 }
 
 void TutorialManager::Initialize() {
-    const Kestrel::LevelManager* levels = CurrentLevelManager();
-    const std::int32_t level = levels != nullptr ? levels->GetLevelNumber() : 0;
-    const std::optional<std::int32_t> tutorial = TutorialStartedAt(level);
+    const TutorialHost* host = TutorialHost::instance();
+    const std::optional<std::int32_t> tutorial = TutorialStartedAt(host != nullptr ? host->LevelNumber() : 0);
     if (!tutorial) {
-        PlayerControls::SetRotationSensitivity(PlayerControls::ROTATION_FREE);
+        FreeCameraRotation();
         return;
     }
     PlayWithoutTutorial(*tutorial);
@@ -68,10 +66,10 @@ void TutorialManager::Initialize() {
 void TutorialManager::PlayWithoutTutorial(std::int32_t tutorialNumber) {
     engine().log().Warning("Tutorial " + std::to_string(tutorialNumber) +
                            " has no script in this build: the level is played without it");
-    if (Kestrel::LevelManager* levels = CurrentLevelManager()) {
-        if (Level* level = levels->GetCurrentLevel()) {
+    if (const TutorialHost* host = TutorialHost::instance()) {
+        if (Level* level = host->CurrentLevel()) {
             level->ActivateLayersAndStacks();
         }
     }
-    PlayerControls::SetRotationSensitivity(PlayerControls::ROTATION_FREE);
+    FreeCameraRotation();
 }

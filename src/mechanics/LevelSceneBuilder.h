@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "board/BoardObjectFactory.h"
 #include "board/LevelDescription.h"
 #include "engine/SceneTypes.h"
+#include "mechanics/BoardObjectFactory.h"
 
 class Level;
 

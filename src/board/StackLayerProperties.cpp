@@ -1,4 +1,4 @@
-#include "mechanics/StackLayerProperties.h"
+#include "board/StackLayerProperties.h"
 
 void StackLayerProperties::SetStackLayerSettings(std::shared_ptr<const StackLayerSettingsSO> newSettings) {
     stackLayerSettings = std::move(newSettings);

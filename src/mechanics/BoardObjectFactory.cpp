@@ -1,4 +1,4 @@
-#include "board/BoardObjectFactory.h"
+#include "mechanics/BoardObjectFactory.h"
 
 #include <array>
 #include <cmath>
@@ -9,14 +9,14 @@
 #include "board/CakePalette.h"
 #include "board/LayerOcclusion.h"
 #include "board/StackLayer.h"
+#include "board/StackLayerProperties.h"
 #include "board/StackPosition.h"
+#include "board/WaveMotion.h"
 #include "engine/CylinderCollider.h"
 #include "engine/Lathe.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
-#include "mechanics/StackLayerProperties.h"
-#include "mechanics/WaveMotion.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
         glm::vec3(0.0f, -PLATE_THICKNESS * 0.5f, 0.0f), PLATE_RADIUS, PLATE_THICKNESS);
     collider.SetEnabled(false);
     plate.stackPositionCollider = &collider;
-    WaveMotion::AttachTo(plate);
+    plate.waveMotion = &WaveMotion::AttachTo(object);
     plate.cakeCompleteTemplate = cakeComplete_->Template();
     AddPart(engine, object, "Plate", plate_);
     return plate;

@@ -1,9 +1,9 @@
-#include "mechanics/LockController.h"
+#include "board/LockController.h"
 
 #include <cstddef>
 
+#include "board/ChainMaterialChanger.h"
 #include "engine/SetActiveIfAlive.h"
-#include "mechanics/ChainMaterialChanger.h"
 
 namespace {
 

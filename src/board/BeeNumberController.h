@@ -4,11 +4,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/DigitText.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
-#include "mechanics/DigitText.h"
 
 // The counter over a bee-covered layer: how many more finished-cake checks the bees stay for.
 class BeeNumberController final : public engine::Component {

@@ -11,7 +11,6 @@
 #include "engine/Routine.h"
 
 class StackLayer;
-class StackPosition;
 
 // A plate's motion: the side-to-side sway of an over-full stack, with the glide back into a straight stack
 // when it ends, and the single wave that runs up a finished cake.
@@ -53,9 +52,8 @@ class WaveMotion final : public engine::Component {
     float eachStackDelay = 0.0f;
     glm::vec3 scaleVector{1.0f};
 
-    // Gives a plate its motion, with the single wave the board's finished cakes run, and points the plate at
-    // it.
-    static WaveMotion& AttachTo(StackPosition& plate);
+    // Gives a plate's object its motion, with the single wave the board's finished cakes run.
+    static WaveMotion& AttachTo(engine::GameObject& plate);
 
     // Starts swaying the list (a running sway only takes the new list).
     void StartWobble(LayerList& stackLayers);

@@ -1,4 +1,4 @@
-#include "tutorial/LevelTutorialController.h"
+#include "board/LevelTutorialController.h"
 
 const LevelTutorialController::Layers& LevelTutorialController::GetLayers(std::int32_t id) const {
     switch (id) {

@@ -1,4 +1,4 @@
-#include "mechanics/BeeController.h"
+#include "board/BeeController.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tutorial/ImageFade.h"
+#include "flow/ImageFade.h"
 
 #include "engine/UiTweens.h"
 

@@ -1,4 +1,4 @@
-#include "board/LevelSceneBuilder.h"
+#include "mechanics/LevelSceneBuilder.h"
 
 #include <cmath>
 #include <string>
@@ -8,10 +8,10 @@
 #include "board/Level.h"
 #include "board/LevelLayers.h"
 #include "board/LevelSettings.h"
+#include "board/LevelTutorialController.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "tutorial/LevelTutorialController.h"
-#include "tutorial/TutorialLayer.h"
+#include "board/TutorialLayer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mechanics/ChainMaterialChanger.h"
+#include "board/ChainMaterialChanger.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -1,10 +1,9 @@
-#include "mechanics/WaveMotion.h"
+#include "board/WaveMotion.h"
 
 #include <cmath>
 
 #include "board/BoardTypes.h"
 #include "board/StackLayer.h"
-#include "board/StackPosition.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -20,13 +19,12 @@ constexpr glm::vec3 WAVE_SCALE{1.12f};
 
 }  // namespace
 
-WaveMotion& WaveMotion::AttachTo(StackPosition& plate) {
-    auto& motion = plate.gameObject().AddComponent<WaveMotion>();
+WaveMotion& WaveMotion::AttachTo(engine::GameObject& plate) {
+    auto& motion = plate.AddComponent<WaveMotion>();
     motion.firstScaleDuration = WAVE_GROW_DURATION;
     motion.scaleBackDuration = WAVE_SHRINK_DURATION;
     motion.eachStackDelay = WAVE_LAYER_DELAY;
     motion.scaleVector = WAVE_SCALE;
-    plate.waveMotion = &motion;
     return motion;
 }
 

@@ -1,4 +1,4 @@
-#include "mechanics/DigitText.h"
+#include "board/DigitText.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

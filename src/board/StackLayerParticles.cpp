@@ -1,4 +1,4 @@
-#include "mechanics/StackLayerParticles.h"
+#include "board/StackLayerParticles.h"
 
 void StackLayerParticles::PlayPoofParticles() {
     if (engine::ParticleSystem* particles = poofParticles.get()) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/DigitGlyphs.h"
 #include "engine/Component.h"
-#include "mechanics/DigitGlyphs.h"
 
 // A number drawn in the world with DigitGlyphs, centred on the object, one child object per character.
 class DigitText final : public engine::Component {

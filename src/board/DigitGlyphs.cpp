@@ -1,4 +1,4 @@
-#include "mechanics/DigitGlyphs.h"
+#include "board/DigitGlyphs.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "board/LevelFileReader.h"
+#include "mechanics/LevelFileReader.h"
 
 #include <stdexcept>
 
 #include "board/LevelDocumentParser.h"
 #include "board/LevelFileError.h"
-#include "board/LevelSceneBuilder.h"
+#include "mechanics/LevelSceneBuilder.h"
 
 LevelFileReader::LevelFileReader(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                                  StackLayerSettingsSet layerSettings)

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "board/BoardObjectFactory.h"
 #include "engine/JsonSceneLoader.h"
 #include "engine/SceneTypes.h"
+#include "mechanics/BoardObjectFactory.h"
 
 // Reads level scene files (data/levels/NAME.json, holding the scene NAME) for the JSON scene loader: checks
 // the whole document first and refuses a bad one with the line "FILE: path.to.field: what is wrong", so a

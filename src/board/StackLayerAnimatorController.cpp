@@ -1,4 +1,4 @@
-#include "mechanics/StackLayerAnimatorController.h"
+#include "board/StackLayerAnimatorController.h"
 
 void StackLayerAnimatorController::PlayMergeAnimation() {
     if (engine::Animator* animator = stackLayerAnimator.get()) {

@@ -1,4 +1,4 @@
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 #include <glm/vec3.hpp>
 
 #include "board/BeeSettingsSO.h"
+#include "board/WaypointID.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
 #include "engine/SplineComponent.h"
 #include "engine/SplineFollower.h"
-#include "mechanics/WaypointID.h"
 
 namespace engine {
 class Transform;

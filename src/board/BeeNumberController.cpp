@@ -1,4 +1,4 @@
-#include "mechanics/BeeNumberController.h"
+#include "board/BeeNumberController.h"
 
 #include <string>
 
