@@ -5,7 +5,7 @@
 
 #include "board/BoardTypes.h"
 #include "board/LevelTarget.h"
-#include "engine/Component.h"
+#include "board/StackBoard.h"
 #include "engine/Ref.h"
 
 class LevelLayers;
@@ -14,7 +14,7 @@ class StackPosition;
 
 // The board of one level, on the root object of its scene beside LevelSettings and LevelLayers: its plates
 // and layers, the step count against the budget and the count of finished cakes.
-class Level final : public engine::Component {
+class Level final : public StackBoard {
   public:
     // After the last allowed step the loss follows this much later, on the unscaled clock.
     static constexpr double LOSE_DELAY = 1.0;
@@ -54,14 +54,14 @@ class Level final : public engine::Component {
     void EnableStackLayers();
     void ActivateLayersAndStacks();
     // Logs the finished cakes and the goal, one line each, and tells whether they are equal.
-    bool IsLastCake();
+    bool IsLastCake() override;
     // The completion check over the whole board, after every drop: every plate is tested against every
     // target; each cake found is counted and its keys open the locks they fit, the bee layers count down once
     // for the check, and the check that reaches stackWinAmount tells the game that the goal is reached (the
     // game's win is pending at once and carried out a moment later). In an Ordered level the
     // counting stops at a cake that is not the next one due; the cakes counted before it still count down
     // the bees and can win.
-    void CheckCompleteCakes();
+    void CheckCompleteCakes() override;
 
     // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
     // active plates among its children, the layout beside it and every layer of that layout.

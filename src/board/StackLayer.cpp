@@ -7,11 +7,11 @@
 #include "board/BeeNumberController.h"
 #include "board/BoardEvents.h"
 #include "board/DigitText.h"
+#include "board/LayerPlate.h"
 #include "board/LockController.h"
 #include "board/StackLayerAnimatorController.h"
 #include "board/StackLayerParticles.h"
 #include "board/StackLayerProperties.h"
-#include "board/StackPosition.h"
 #include "engine/Camera.h"
 #include "engine/EaseTypes.h"
 #include "engine/Engine.h"
@@ -76,16 +76,16 @@ void StackLayer::UpdateLayerIDText(std::int32_t ID) {
     }
 }
 
-void StackLayer::SetStackPosition(StackPosition* newStackPosition) {
+void StackLayer::SetStackPosition(LayerPlate* newStackPosition) {
     currentStackPosition = newStackPosition;
 }
 
-StackPosition* StackLayer::GetStackPosition() const {
+LayerPlate* StackLayer::GetStackPosition() const {
     return currentStackPosition.get();
 }
 
 bool StackLayer::IsSettling() const {
-    const StackPosition* plate = GetStackPosition();
+    const LayerPlate* plate = GetStackPosition();
     return isMoving || (plate != nullptr && plate->IsArriving(*this));
 }
 
@@ -128,7 +128,7 @@ void StackLayer::EnableCollider() {
 }
 
 void StackLayer::RemoveParentStack() {
-    if (StackPosition* plate = currentStackPosition.get()) {
+    if (LayerPlate* plate = currentStackPosition.get()) {
         plate->RemoveFromStack(*this);
     }
 }
@@ -248,7 +248,7 @@ void StackLayer::RefreshKeyObject() {
 
 void StackLayer::RefreshLockGroup() {
     lockConnectedLayers.clear();
-    StackPosition* plate = currentStackPosition.get();
+    const LayerPlate* plate = currentStackPosition.get();
     if (plate == nullptr || (!IsLocked() && !IsDoubleLocked())) {
         return;
     }

@@ -7,8 +7,8 @@
 
 #include "board/BoardEvents.h"
 #include "board/CakeEnding.h"
-#include "board/ClickChecker.h"
-#include "board/Level.h"
+#include "board/LiftedLayers.h"
+#include "board/StackBoard.h"
 #include "board/StackLayer.h"
 #include "board/WaveMotion.h"
 #include "engine/EaseTypes.h"
@@ -41,10 +41,14 @@ void StackPosition::AddToStackEditor(StackLayer& newLayer) {
     newLayer.SetStackOrder(GetStackLayerAmount());
 }
 
+StackPosition* StackPosition::Of(const StackLayer& layer) {
+    return dynamic_cast<StackPosition*>(layer.GetStackPosition());
+}
+
 void StackPosition::Validate() {
     level = nullptr;
     for (engine::Transform* parent = transform().parent(); parent != nullptr; parent = parent->parent()) {
-        if (auto* found = parent->gameObject().GetComponent<Level>()) {
+        if (auto* found = parent->gameObject().GetComponent<StackBoard>()) {
             level = found;
             break;
         }
@@ -348,14 +352,14 @@ StackLayer* StackPosition::MergingLayerAt(std::int32_t index, std::size_t part) 
 }
 
 void StackPosition::RunCakeCheck() {
-    if (Level* current = level.get()) {
+    if (StackBoard* current = level.get()) {
         current->CheckCompleteCakes();
     }
 }
 
 bool StackPosition::IsMultiLayerMoveRunning() {
-    const ClickChecker* checker = ClickChecker::instance();
-    return checker != nullptr && checker->GetStackMovingStatus();
+    const LiftedLayers* lift = LiftedLayers::instance();
+    return lift != nullptr && lift->GetStackMovingStatus();
 }
 
 std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
@@ -376,8 +380,8 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
         layer->DisableCollider();
     }
     // A cake found by a deferred check may have been lifted from in the meantime.
-    if (ClickChecker* checker = ClickChecker::instance()) {
-        checker->PutBackFrom(*this);
+    if (LiftedLayers* lift = LiftedLayers::instance()) {
+        lift->PutBackFrom(*this);
     }
     StartCoroutine(AnimateIcingRoutine(std::move(fillOrder)));
     if (events != nullptr) {
@@ -437,7 +441,7 @@ engine::Routine StackPosition::AnimateIcingRoutine(std::function<void()> fillOrd
     if (fillOrder) {
         fillOrder();
     }
-    Level* current = level.get();
+    StackBoard* current = level.get();
     const bool isLastCake = current != nullptr && current->IsLastCake();
     engine::Tweens::DelayedCall(*this, HAND_OVER_DELAY, [this, isLastCake] { HandOverCake(isLastCake); });
     co_await engine::WaitForSeconds{ICING_ROUTINE_TAIL};
