@@ -89,7 +89,7 @@ class ClickChecker final : public LiftedLayers {
     void Lower(StackLayer& layer);
     // Moves movingLayers, bottom first, each onto the plate `plateOf` gives for it, and counts one step.
     void MoveMovingLayers(const std::function<StackPosition*()>& plateOf);
-    // Through the game manager's level manager.
+    // Tells the game through BoardEvents.
     static void CountStep();
 
     engine::Subscription fingerTap_;
