@@ -10,10 +10,10 @@
 #include "app/SimLevelSource.h"
 #include "app/SimScript.h"
 #include "app/SimSession.h"
-#include "board/LevelFileReader.h"
 #include "engine/JsonInput.h"
 #include "flow/GameScenes.h"
 #include "flow/MainSettingsFile.h"
+#include "mechanics/LevelFileReader.h"
 
 namespace torte {
 namespace {

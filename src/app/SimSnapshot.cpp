@@ -140,7 +140,7 @@ ordered_json Lifted(const ClickChecker* taps) {
     if (layer == nullptr) {
         return nullptr;
     }
-    const StackPosition* plate = layer->GetStackPosition();
+    const StackPosition* plate = StackPosition::Of(*layer);
     return {{"plate", plate != nullptr ? ordered_json(plate->stackPositionID) : ordered_json(nullptr)},
             {"order", layer->currentStackOrder}};
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "board/BoardEvents.h"
 #include "board/GameplaySettings.h"
-#include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Camera.h"
@@ -14,9 +14,6 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/SoundManager.h"
 
 namespace {
 
@@ -27,7 +24,7 @@ bool IsLockedKind(const StackLayer& layer) {
 // Where the layer rests on its plate, whatever point a lift or a put-back still under way has brought it to;
 // the fallback for a layer on no plate.
 glm::vec3 RestingPlace(const StackLayer& layer, const glm::vec3& fallback) {
-    const StackPosition* plate = layer.GetStackPosition();
+    const StackPosition* plate = StackPosition::Of(layer);
     return plate != nullptr ? plate->RestingPointOf(layer, fallback) : fallback;
 }
 
@@ -70,7 +67,7 @@ void ClickChecker::Move(engine::Transform& movingTransform, const glm::vec3& mov
 }
 
 engine::Routine ClickChecker::MoveDelayed(engine::Ref<StackLayer> stackLayer) {
-    MoveMovingLayers([stackLayer] { return stackLayer ? stackLayer->GetStackPosition() : nullptr; });
+    MoveMovingLayers([stackLayer] { return stackLayer ? StackPosition::Of(*stackLayer) : nullptr; });
     co_await engine::EndOfFrame{};
 }
 
@@ -122,7 +119,7 @@ void ClickChecker::HandleLayerTap(StackLayer& layer) {
             PutBack();
             return;
         }
-        if (!DropOnto(layer.GetStackPosition(), &layer)) {
+        if (!DropOnto(StackPosition::Of(layer), &layer)) {
             return;
         }
     } else {
@@ -150,7 +147,7 @@ void ClickChecker::HandlePlateTap(StackPosition& plate) {
 
 void ClickChecker::ShowCantMoveSigns(StackLayer& layer) {
     layer.ShowCantMoveVisuals();
-    const StackPosition* plate = layer.GetStackPosition();
+    const StackPosition* plate = StackPosition::Of(layer);
     if (plate == nullptr) {
         return;
     }
@@ -163,7 +160,7 @@ void ClickChecker::ShowCantMoveSigns(StackLayer& layer) {
 }
 
 bool ClickChecker::Lift(StackLayer& layer) {
-    StackPosition* plate = layer.GetStackPosition();
+    StackPosition* plate = StackPosition::Of(layer);
     const std::int32_t order = layer.GetStackOrder();
     const bool locked = IsLockedKind(layer);
     const bool carriesLayers = plate != nullptr && order < plate->GetStackLayerAmount();
@@ -266,8 +263,8 @@ void ClickChecker::ForgetDestroyedLift() {
 void ClickChecker::PlayFeedback() {
     if (!popSounds.empty()) {
         const int pick = engine().random().Range(0, static_cast<int>(popSounds.size()));
-        if (SoundManager* sounds = SoundManager::instance()) {
-            sounds->PlaySound(popSounds[static_cast<std::size_t>(pick)]);
+        if (BoardEvents* events = BoardEvents::instance()) {
+            events->PlayPopSound(popSounds[static_cast<std::size_t>(pick)]);
         }
     }
     engine().haptics().Play(engine::HapticType::LightImpact);
@@ -310,11 +307,7 @@ void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plate
 }
 
 void ClickChecker::CountStep() {
-    GameManager* gameManager = GameManager::instance();
-    if (gameManager == nullptr) {
-        return;
-    }
-    if (Kestrel::LevelManager* levelManager = gameManager->levelManager.get()) {
-        levelManager->AddStep();
+    if (BoardEvents* events = BoardEvents::instance()) {
+        events->StepCounted();
     }
 }

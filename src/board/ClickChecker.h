@@ -5,13 +5,13 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/LiftedLayers.h"
 #include "engine/AudioTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Subscription.h"
 #include "engine/TouchTypes.h"
-#include "framework/Singleton.h"
 
 namespace engine {
 class Transform;
@@ -24,7 +24,7 @@ class StackPosition;
 // locked layer, the lower layers of its lock group); a second tap on another plate, or on any layer of
 // another plate, drops them there: one move, one step of the budget. A tap on the lifted layer, on its own
 // plate or on empty space puts them back. Taps are heard only while the component is enabled.
-class ClickChecker final : public Kestrel::Pattern::Singleton<ClickChecker> {
+class ClickChecker final : public LiftedLayers {
   public:
     static constexpr double MOVE_DURATION = 0.1;
     // A lifted or lowered layer swells by this much on each axis, then settles back to unit scale.
@@ -57,10 +57,8 @@ class ClickChecker final : public Kestrel::Pattern::Singleton<ClickChecker> {
     engine::Routine MoveDelayedStack(engine::Ref<StackPosition> stackPosition);
     // Orders movingLayers by stack order, bottom first.
     void SortMovingLayers();
-    bool GetStackMovingStatus() const { return isMoving; }
-    // A plate that finishes a cake takes its layers into the cake: what was lifted from it goes back down
-    // and nothing is left in hand to drop on another plate.
-    void PutBackFrom(const StackPosition& finishingPlate);
+    bool GetStackMovingStatus() const override { return isMoving; }
+    void PutBackFrom(const StackPosition& finishingPlate) override;
     void SetTutorialStatus(bool status) { isTutorial = status; }
 
   private:
@@ -91,7 +89,7 @@ class ClickChecker final : public Kestrel::Pattern::Singleton<ClickChecker> {
     void Lower(StackLayer& layer);
     // Moves movingLayers, bottom first, each onto the plate `plateOf` gives for it, and counts one step.
     void MoveMovingLayers(const std::function<StackPosition*()>& plateOf);
-    // Through the game manager's level manager.
+    // Tells the game through BoardEvents.
     static void CountStep();
 
     engine::Subscription fingerTap_;

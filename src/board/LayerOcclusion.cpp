@@ -68,7 +68,7 @@ const LayerOcclusion* OcclusionOf(const engine::Ref<StackLayer>& layer) {
 
 void LayerOcclusion::LateUpdate() {
     const StackLayer* layer = stackLayer.get();
-    const StackPosition* plate = layer != nullptr ? layer->GetStackPosition() : nullptr;
+    const StackPosition* plate = layer != nullptr ? StackPosition::Of(*layer) : nullptr;
     const LayerOcclusion* above = nullptr;
     const LayerOcclusion* ground = nullptr;
     if (plate != nullptr) {

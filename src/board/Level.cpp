@@ -1,5 +1,6 @@
 #include "board/Level.h"
 
+#include "board/BoardEvents.h"
 #include "board/LevelLayers.h"
 #include "board/LevelSettings.h"
 #include "board/StackLayer.h"
@@ -7,14 +8,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
-#include "flow/GameManager.h"
-#include "flow/UserInterfaceManager.h"
 
 namespace {
 
 void ShowStepsLeft(std::int32_t leftAmount) {
-    if (auto* screens = Kestrel::Pattern::UserInterfaceManager::instance()) {
-        screens->UpdateStepsAmount(leftAmount);
+    if (BoardEvents* events = BoardEvents::instance()) {
+        events->StepsLeftChanged(leftAmount);
     }
 }
 
@@ -28,10 +27,10 @@ void Level::AddStep() {
     ++currentSteps;
     if (currentSteps >= maximumSteps) {
         engine::Tweens::DelayedCall(
-            *this, GameManager::LOSE_DELAY,
+            *this, LOSE_DELAY,
             [] {
-                if (GameManager* gameManager = GameManager::instance()) {
-                    gameManager->Lose();
+                if (BoardEvents* events = BoardEvents::instance()) {
+                    events->StepsRanOut();
                 }
             },
             true);
@@ -132,21 +131,11 @@ void Level::UseKeysOf(std::int32_t plateIndex) {
 }
 
 void Level::ReachGoal() {
-    GameManager* gameManager = GameManager::instance();
-    if (gameManager == nullptr) {
+    if (BoardEvents* events = BoardEvents::instance()) {
+        events->GoalReached();
+    } else {
         engine().log().Warning("No game manager to win the level");
-        return;
     }
-    gameManager->PreWinStatus();
-    const engine::Ref<GameManager> winner = gameManager;
-    engine::Tweens::DelayedCall(
-        *gameManager, GameManager::WIN_DELAY,
-        [winner] {
-            if (GameManager* live = winner.get()) {
-                live->Win();
-            }
-        },
-        true);
 }
 
 void Level::Validate() {

@@ -5,7 +5,7 @@
 
 #include "board/BoardTypes.h"
 #include "board/LevelTarget.h"
-#include "engine/Component.h"
+#include "board/StackBoard.h"
 #include "engine/Ref.h"
 
 class LevelLayers;
@@ -14,8 +14,11 @@ class StackPosition;
 
 // The board of one level, on the root object of its scene beside LevelSettings and LevelLayers: its plates
 // and layers, the step count against the budget and the count of finished cakes.
-class Level final : public engine::Component {
+class Level final : public StackBoard {
   public:
+    // After the last allowed step the loss follows this much later, on the unscaled clock.
+    static constexpr double LOSE_DELAY = 1.0;
+
     // The step budget, from the level definition.
     std::int32_t maximumSteps = 0;
     std::int32_t currentSteps = 0;
@@ -43,7 +46,7 @@ class Level final : public engine::Component {
     // Shows the full budget on the move counter.
     void SetStepsText();
     // Counts one move and shows the moves left. The move that reaches the budget, and every one after it,
-    // asks the game manager to lose GameManager::LOSE_DELAY later on unscaled time; it acts only while the
+    // tells the game that its steps ran out LOSE_DELAY later on unscaled time; the game loses only while the
     // level is still in play, so a last move that finishes the last cake still wins.
     void AddStep();
     // Make every plate, or every layer, tappable.
@@ -51,14 +54,14 @@ class Level final : public engine::Component {
     void EnableStackLayers();
     void ActivateLayersAndStacks();
     // Logs the finished cakes and the goal, one line each, and tells whether they are equal.
-    bool IsLastCake();
+    bool IsLastCake() override;
     // The completion check over the whole board, after every drop: every plate is tested against every
     // target; each cake found is counted and its keys open the locks they fit, the bee layers count down once
-    // for the check, and the check that reaches stackWinAmount wins the level: the game manager's win is
-    // pending at once and carried out GameManager::WIN_DELAY later on unscaled time. In an Ordered level the
+    // for the check, and the check that reaches stackWinAmount tells the game that the goal is reached (the
+    // game's win is pending at once and carried out a moment later). In an Ordered level the
     // counting stops at a cake that is not the next one due; the cakes counted before it still count down
     // the bees and can win.
-    void CheckCompleteCakes();
+    void CheckCompleteCakes() override;
 
     // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
     // active plates among its children, the layout beside it and every layer of that layout.

@@ -1,22 +1,23 @@
 #include "board/StackLayer.h"
 
+#include <optional>
 #include <string>
 
-#include "board/StackPosition.h"
+#include "board/BeeController.h"
+#include "board/BeeNumberController.h"
+#include "board/BoardEvents.h"
+#include "board/DigitText.h"
+#include "board/LayerPlate.h"
+#include "board/LockController.h"
+#include "board/StackLayerAnimatorController.h"
+#include "board/StackLayerParticles.h"
+#include "board/StackLayerProperties.h"
 #include "engine/Camera.h"
 #include "engine/EaseTypes.h"
 #include "engine/Engine.h"
 #include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "flow/CameraSystem.h"
-#include "mechanics/BeeController.h"
-#include "mechanics/BeeNumberController.h"
-#include "mechanics/DigitText.h"
-#include "mechanics/LockController.h"
-#include "mechanics/StackLayerAnimatorController.h"
-#include "mechanics/StackLayerParticles.h"
-#include "mechanics/StackLayerProperties.h"
 
 namespace {
 
@@ -26,21 +27,14 @@ void SetCollider(const engine::Ref<engine::Collider>& collider, bool enabled) {
     }
 }
 
-// Without the scene's camera system, a flying key is shown this far in front of the main camera and travels
+// Without a camera view from the game, a flying key is shown this far in front of the main camera and travels
 // with it; with no camera at all it rises above where it was.
 constexpr float KEY_VIEW_DISTANCE = 6.0f;
 
-struct KeyFlightAnchors {
-    engine::Transform* pivot = nullptr;
-    glm::vec3 viewPoint{0.0f};
-};
-
 KeyFlightAnchors KeyFlightAnchorsFor(const engine::Transform& key) {
-    if (const CameraSystem* cameras = CameraSystem::instance()) {
-        engine::Transform* pivot = cameras->GetCameraPivot();
-        if (const engine::GameObject* view = cameras->GetCameraViewObject();
-            pivot != nullptr && view != nullptr) {
-            return {pivot, view->transform().position()};
+    if (const BoardEvents* events = BoardEvents::instance()) {
+        if (const std::optional<KeyFlightAnchors> view = events->KeyFlightView()) {
+            return *view;
         }
     }
     if (engine::Camera* camera = engine::Camera::main()) {
@@ -82,16 +76,16 @@ void StackLayer::UpdateLayerIDText(std::int32_t ID) {
     }
 }
 
-void StackLayer::SetStackPosition(StackPosition* newStackPosition) {
+void StackLayer::SetStackPosition(LayerPlate* newStackPosition) {
     currentStackPosition = newStackPosition;
 }
 
-StackPosition* StackLayer::GetStackPosition() const {
+LayerPlate* StackLayer::GetStackPosition() const {
     return currentStackPosition.get();
 }
 
 bool StackLayer::IsSettling() const {
-    const StackPosition* plate = GetStackPosition();
+    const LayerPlate* plate = GetStackPosition();
     return isMoving || (plate != nullptr && plate->IsArriving(*this));
 }
 
@@ -134,7 +128,7 @@ void StackLayer::EnableCollider() {
 }
 
 void StackLayer::RemoveParentStack() {
-    if (StackPosition* plate = currentStackPosition.get()) {
+    if (LayerPlate* plate = currentStackPosition.get()) {
         plate->RemoveFromStack(*this);
     }
 }
@@ -254,7 +248,7 @@ void StackLayer::RefreshKeyObject() {
 
 void StackLayer::RefreshLockGroup() {
     lockConnectedLayers.clear();
-    StackPosition* plate = currentStackPosition.get();
+    const LayerPlate* plate = currentStackPosition.get();
     if (plate == nullptr || (!IsLocked() && !IsDoubleLocked())) {
         return;
     }

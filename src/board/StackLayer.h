@@ -17,7 +17,7 @@ namespace engine {
 class Animator;
 }
 
-class StackPosition;
+class LayerPlate;
 class LockController;
 class BeeController;
 class BeeNumberController;
@@ -47,7 +47,7 @@ class StackLayer final : public engine::Component {
     static constexpr float BEE_LEAVE_MAX_DELAY = 0.5f;
 
     // The plate the layer was last added to; removal from a plate does not clear it.
-    engine::Ref<StackPosition> currentStackPosition;
+    engine::Ref<LayerPlate> currentStackPosition;
     // 1-based place in that plate's stack: 1 is the bottom layer.
     std::int32_t currentStackOrder = 0;
     // The colour value + 1, 1 to 13: two layers are alike exactly when their identifiers are equal.
@@ -131,9 +131,9 @@ class StackLayer final : public engine::Component {
 
     void SetStackOrder(std::int32_t newOrder) { currentStackOrder = newOrder; }
     std::int32_t GetStackOrder() const { return currentStackOrder; }
-    void SetStackPosition(StackPosition* newStackPosition);
+    void SetStackPosition(LayerPlate* newStackPosition);
     // Null when the layer stands on no plate, or its plate is gone.
-    StackPosition* GetStackPosition() const;
+    LayerPlate* GetStackPosition() const;
     // Still flying in or bouncing onto its plate, or closing up after a merge: that motion carries the layer
     // on to its resting place, so it cannot be lifted until it is over.
     bool IsSettling() const;

@@ -5,18 +5,16 @@
 
 #include <glm/geometric.hpp>
 
-#include "board/ClickChecker.h"
-#include "board/Level.h"
+#include "board/BoardEvents.h"
+#include "board/CakeEnding.h"
+#include "board/LiftedLayers.h"
+#include "board/StackBoard.h"
 #include "board/StackLayer.h"
+#include "board/WaveMotion.h"
 #include "engine/EaseTypes.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "flow/SoundManager.h"
-#include "flow/UserInterfaceManager.h"
-#include "mechanics/CakeComplete.h"
-#include "mechanics/Order.h"
-#include "mechanics/WaveMotion.h"
 
 namespace {
 
@@ -43,10 +41,14 @@ void StackPosition::AddToStackEditor(StackLayer& newLayer) {
     newLayer.SetStackOrder(GetStackLayerAmount());
 }
 
+StackPosition* StackPosition::Of(const StackLayer& layer) {
+    return dynamic_cast<StackPosition*>(layer.GetStackPosition());
+}
+
 void StackPosition::Validate() {
     level = nullptr;
     for (engine::Transform* parent = transform().parent(); parent != nullptr; parent = parent->parent()) {
-        if (auto* found = parent->gameObject().GetComponent<Level>()) {
+        if (auto* found = parent->gameObject().GetComponent<StackBoard>()) {
             level = found;
             break;
         }
@@ -163,8 +165,8 @@ void StackPosition::TryMerge() {
     engine::Tweens::DelayedCall(*this, MERGE_UPGRADE_DELAY, [this, start] {
         if (StackLayer* bottom = MergingLayerAt(start, 0)) {
             bottom->UpgradeLayer();
-            if (SoundManager* sounds = SoundManager::instance()) {
-                sounds->PlayMergeSound();
+            if (BoardEvents* events = BoardEvents::instance()) {
+                events->PlayMergeSound();
             }
         }
     });
@@ -350,14 +352,14 @@ StackLayer* StackPosition::MergingLayerAt(std::int32_t index, std::size_t part) 
 }
 
 void StackPosition::RunCakeCheck() {
-    if (Level* current = level.get()) {
+    if (StackBoard* current = level.get()) {
         current->CheckCompleteCakes();
     }
 }
 
 bool StackPosition::IsMultiLayerMoveRunning() {
-    const ClickChecker* checker = ClickChecker::instance();
-    return checker != nullptr && checker->GetStackMovingStatus();
+    const LiftedLayers* lift = LiftedLayers::instance();
+    return lift != nullptr && lift->GetStackMovingStatus();
 }
 
 std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
@@ -369,8 +371,8 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
         return NO_CAKE;
     }
     _isStackCompleteAvailable = false;
-    Kestrel::Pattern::UserInterfaceManager* screens = Kestrel::Pattern::UserInterfaceManager::instance();
-    const engine::Ref<Order> order = screens != nullptr ? screens->GetOrder(levelTarget.targetID) : nullptr;
+    BoardEvents* events = BoardEvents::instance();
+    std::function<void()> fillOrder = events != nullptr ? events->CakeFound(levelTarget.targetID) : nullptr;
     if (engine::Collider* collider = stackPositionCollider.get()) {
         collider->SetEnabled(false);
     }
@@ -378,12 +380,12 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
         layer->DisableCollider();
     }
     // A cake found by a deferred check may have been lifted from in the meantime.
-    if (ClickChecker* checker = ClickChecker::instance()) {
-        checker->PutBackFrom(*this);
+    if (LiftedLayers* lift = LiftedLayers::instance()) {
+        lift->PutBackFrom(*this);
     }
-    StartCoroutine(AnimateIcingRoutine(order));
-    if (screens != nullptr) {
-        StartCoroutine(screens->UpdateCompletedCakeUI(levelTarget.targetID));
+    StartCoroutine(AnimateIcingRoutine(std::move(fillOrder)));
+    if (events != nullptr) {
+        events->CakeIcingStarted(*this, levelTarget.targetID);
     }
     return stackPositionID;
 }
@@ -419,7 +421,7 @@ std::vector<KeyPair> StackPosition::GetKeyPairs() const {
     return pairs;
 }
 
-engine::Routine StackPosition::AnimateIcingRoutine(engine::Ref<Order> order) {
+engine::Routine StackPosition::AnimateIcingRoutine(std::function<void()> fillOrder) {
     StopWobbling();
     for (auto layer = stackLayers.rbegin(); layer != stackLayers.rend(); ++layer) {
         if (StackLayer* live = layer->get()) {
@@ -436,10 +438,10 @@ engine::Routine StackPosition::AnimateIcingRoutine(engine::Ref<Order> order) {
         }
     }
     WaveStack();
-    if (Order* card = order.get()) {
-        card->FillSlider();
+    if (fillOrder) {
+        fillOrder();
     }
-    Level* current = level.get();
+    StackBoard* current = level.get();
     const bool isLastCake = current != nullptr && current->IsLastCake();
     engine::Tweens::DelayedCall(*this, HAND_OVER_DELAY, [this, isLastCake] { HandOverCake(isLastCake); });
     co_await engine::WaitForSeconds{ICING_ROUTINE_TAIL};
@@ -456,7 +458,7 @@ void StackPosition::HandOverCake(bool isLastCake) {
     finished.transform().SetParent(&transform(), false);
     finished.transform().SetLocalPosition(glm::vec3(0.0f));
     finished.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    auto* cake = finished.GetComponent<CakeComplete>();
+    auto* cake = finished.GetComponent<CakeEnding>();
     if (cake == nullptr) {
         engine().log().Warning("The finished-cake template of plate " + std::to_string(stackPositionID) +
                                " has no CakeComplete; its cake stays where it is");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "board/BoardTypes.h"
 #include "board/CompletionTypes.h"
 #include "board/GameplaySettingsSO.h"
+#include "board/LayerPlate.h"
 #include "board/LevelTarget.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
@@ -17,14 +19,13 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
-class Level;
-class Order;
+class StackBoard;
 class StackLayer;
 class WaveMotion;
 
 // A plate on the board with its stack of cake layers, bottom layer first. The layer of stack order k rests
 // at height stackOffset * (k - 1) above the ground plane.
-class StackPosition final : public engine::Component {
+class StackPosition final : public LayerPlate {
   public:
     // A layer flies at this speed to a point this far above its resting point, then drops onto it.
     static constexpr float FLIGHT_SPEED = 10.0f;
@@ -67,7 +68,7 @@ class StackPosition final : public engine::Component {
     // The plate's index in its level's stackPositions; the completion test returns it.
     std::int32_t stackPositionID = 0;
     // The level among the plate's parents.
-    engine::Ref<Level> level;
+    engine::Ref<StackBoard> level;
     // The stack, bottom layer first.
     std::vector<engine::Ref<StackLayer>> stackLayers;
     // Set by the scene only.
@@ -102,7 +103,7 @@ class StackPosition final : public engine::Component {
     // move is still adding its layers).
     void AddToStack(StackLayer& newLayer);
     // Takes the layer off without renumbering; CheckStackPosition follows CHECK_STACK_DELAY later.
-    void RemoveFromStack(StackLayer& stackLayer);
+    void RemoveFromStack(StackLayer& stackLayer) override;
     // A merge's removal: takes the layer off and destroys it, while the merge in progress has removed fewer
     // than MAX_MERGE_REMOVALS (each logged as an error line with the count so far); always renumbers.
     void RemoveAndUpdateStack(StackLayer& stackLayer);
@@ -112,7 +113,7 @@ class StackPosition final : public engine::Component {
     std::int32_t GetStackLayerAmount() const { return static_cast<std::int32_t>(stackLayers.size()); }
     // The stack itself, not a copy.
     std::vector<engine::Ref<StackLayer>>& GetStackLayers() { return stackLayers; }
-    const std::vector<engine::Ref<StackLayer>>& GetStackLayers() const { return stackLayers; }
+    const std::vector<engine::Ref<StackLayer>>& GetStackLayers() const override { return stackLayers; }
     // A new list of the layers from index layerOrder to the top: called with a layer's stack order - 1, the
     // layer and every layer above it.
     std::vector<engine::Ref<StackLayer>> GetLayersAbove(std::int32_t layerOrder) const;
@@ -135,7 +136,7 @@ class StackPosition final : public engine::Component {
     // One wave up the stack, run by this plate.
     void WaveStack();
     // The layer is still flying to this plate, bouncing onto it or sliding down into its place.
-    bool IsArriving(const StackLayer& layer) const;
+    bool IsArriving(const StackLayer& layer) const override;
     // Where the layer rests now: the plate's horizontal position at the height of its place in the stack;
     // the fallback when it is not on the plate.
     glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
@@ -155,12 +156,15 @@ class StackPosition final : public engine::Component {
     // The finishing of a completed cake, from the moment of the check: the layers are marked finished at
     // once; at ICING_WAVE_DELAY a wave runs up the stack and the order card (when there is one) starts to
     // fill, and HAND_OVER_DELAY after that the finished-cake object takes the cake over.
-    engine::Routine AnimateIcingRoutine(engine::Ref<Order> order);
+    engine::Routine AnimateIcingRoutine(std::function<void()> fillOrder);
 
     static LayerRun FindFirstThreeConsecutiveNumbers(const std::vector<engine::Ref<StackLayer>>& numbers);
 
     // Authoring refresh: finds the level among the parents and takes the layer height from the settings.
     void Validate();
+
+    // The plate the layer was last added to, while it stands; null otherwise.
+    static StackPosition* Of(const StackLayer& layer);
 
   private:
     // The layer at an index of the stack, or null when there is none (any more).

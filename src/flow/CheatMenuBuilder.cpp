@@ -7,8 +7,8 @@
 #include "flow/CheatMenuPopup.h"
 #include "flow/DialogFrame.h"
 #include "flow/MainScreens.h"
-#include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
+#include "framework/ScreenKit.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "flow/MainSettings.h"
 #include "flow/MonitorSoft.h"
 #include "flow/PersistantCanvas.h"
-#include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
+#include "framework/ScreenKit.h"
 
 namespace {
 

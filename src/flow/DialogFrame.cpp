@@ -4,7 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 
 namespace {
 

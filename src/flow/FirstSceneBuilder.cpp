@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "flow/GameInitialization.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 
 void FirstSceneBuilder::operator()(engine::Engine& engine, engine::SceneHandle) const {
     engine::RenderEnvironment& environment = engine.renderWorld().environment();

@@ -29,10 +29,9 @@ class GameManager final : public Kestrel::Pattern::Singleton<GameManager> {
     };
 
     static constexpr int TARGET_FRAME_RATE = 120;
-    // After the goal is reached the win follows this much later, and after the last allowed step the loss;
-    // both on the unscaled clock.
+    // After the goal is reached the win follows this much later, on the unscaled clock (the loss after the
+    // last allowed step follows Level::LOSE_DELAY later).
     static constexpr double WIN_DELAY = 4.0;
-    static constexpr double LOSE_DELAY = 1.0;
     static constexpr double LOADING_FADE_DELAY = 1.0;
     static constexpr double SHOW_GAMEPLAY_ENV_DELAY = 2.0;
     static constexpr double SHOW_LOSE_CANVAS_DELAY = 0.5;

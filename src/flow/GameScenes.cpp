@@ -1,12 +1,12 @@
 #include "flow/GameScenes.h"
 
-#include "board/LevelFileReader.h"
 #include "engine/Engine.h"
 #include "engine/JsonSceneLoader.h"
 #include "flow/AdsStartup.h"
 #include "flow/FirstSceneBuilder.h"
 #include "flow/MainSceneBuilder.h"
 #include "flow/MainSettingsFile.h"
+#include "mechanics/LevelFileReader.h"
 
 void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const MainSettings> settings,
                           std::shared_ptr<const GameplaySettingsSO> gameplaySettings,

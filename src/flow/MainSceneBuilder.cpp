@@ -17,8 +17,10 @@
 #include "flow/CameraRigBuilder.h"
 #include "flow/CelebrationParticles.h"
 #include "flow/CollectableCoinBuilder.h"
+#include "flow/GameBoardEvents.h"
 #include "flow/GameManager.h"
 #include "flow/GameSounds.h"
+#include "flow/GameTutorialHost.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelManager.h"
 #include "flow/LobbyBuilder.h"
@@ -157,6 +159,10 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
 
     auto& game = engine.CreateGameObject("GameManager").AddComponent<GameManager>();
+    // The board tells the game what happens on it, and a tutorial asks it for the level, through the game
+    // manager's object.
+    game.gameObject().AddComponent<GameBoardEvents>();
+    game.gameObject().AddComponent<GameTutorialHost>();
     game.levelManager = AddLevelManager(engine, *settings_);
     game.clickChecker = AddClickChecker(engine);
     game.globalParticleController = AddWinBurst(engine);

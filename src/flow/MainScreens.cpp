@@ -11,6 +11,7 @@
 #include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/GameCanvas.h"
+#include "flow/ImageFade.h"
 #include "flow/LevelTextView.h"
 #include "flow/LobbyLevelLabel.h"
 #include "flow/MainSettings.h"
@@ -19,15 +20,14 @@
 #include "flow/RewardPopupBuilder.h"
 #include "flow/SaveNoticeBuilder.h"
 #include "flow/ScreenIcons.h"
-#include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
 #include "flow/SettingsScreensBuilder.h"
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "framework/ScreenKit.h"
 #include "mechanics/LayerPictures.h"
 #include "mechanics/OrdersPanelBuilder.h"
-#include "tutorial/ImageFade.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "flow/MainSettings.h"
 #include "flow/PopIn.h"
 #include "flow/ScreenIcons.h"
-#include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
 #include "flow/WinContinueButton.h"
+#include "framework/ScreenKit.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "engine/UiImage.h"
 #include "flow/HapticCanvas.h"
 #include "flow/MainSettings.h"
-#include "flow/ScreenKit.h"
 #include "flow/ScreenLayers.h"
 #include "flow/SettingsButton.h"
 #include "flow/SettingsCanvas.h"
 #include "flow/SettingsIcons.h"
 #include "flow/SettingsPopupAnimations.h"
 #include "flow/UserInterfaceManager.h"
+#include "framework/ScreenKit.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engine/SetActiveIfAlive.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
+#include "flow/ImageFade.h"
 #include "flow/LevelManager.h"
 #include "flow/NewWeaponCanvas.h"
 #include "flow/SettingsCanvas.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
-#include "tutorial/ImageFade.h"
 
 namespace Kestrel::Pattern {
 namespace {

@@ -6,6 +6,9 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "board/BeeController.h"
+#include "board/BeeNumberController.h"
+#include "board/DigitText.h"
 #include "board/StackLayer.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
@@ -14,9 +17,6 @@
 #include "engine/SplineComponent.h"
 #include "engine/SplineFollower.h"
 #include "engine/Transform.h"
-#include "mechanics/BeeController.h"
-#include "mechanics/BeeNumberController.h"
-#include "mechanics/DigitText.h"
 
 namespace {
 

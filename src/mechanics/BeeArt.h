@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "board/DigitGlyphs.h"
 #include "engine/Engine.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
-#include "mechanics/DigitGlyphs.h"
 #include "mechanics/MechanicsTypes.h"
 
 class StackLayer;

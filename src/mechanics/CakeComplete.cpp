@@ -1,5 +1,6 @@
 #include "mechanics/CakeComplete.h"
 
+#include "board/BoardEvents.h"
 #include "board/BoardTypes.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
@@ -7,7 +8,6 @@
 #include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "flow/SoundManager.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ void CakeComplete::Initialize(std::int32_t stackLayersCount,
     }
     stackPosition.StopWobbling();
     engine().log().Info("Initialize");
-    if (SoundManager* sounds = SoundManager::instance()) {
-        sounds->PlayCakeCompleteSound();
+    if (BoardEvents* events = BoardEvents::instance()) {
+        events->PlayCakeCompleteSound();
     }
     stackLayers = &newStackLayers;
     currentStackLayersCount = stackLayersCount;

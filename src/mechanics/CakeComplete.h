@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/CakeEnding.h"
 #include "engine/Animator.h"
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -14,7 +14,7 @@ class StackPosition;
 // The ending of a finished cake, made on its plate when the cake is handed over: icing grows over the top and
 // slides down the cake, the layers are hidden under cream and a box that closes round them, and the plate is
 // emptied and freed a moment later.
-class CakeComplete final : public engine::Component {
+class CakeComplete final : public CakeEnding {
   public:
     static constexpr double ICING_GROW_SECONDS = 0.2;
     static constexpr double ICING_SLIDE_SECONDS = 0.5;
@@ -41,10 +41,8 @@ class CakeComplete final : public engine::Component {
     // The plate's own layer list, not a copy: the plate empties it when it is freed. Set by Initialize.
     std::vector<engine::Ref<StackLayer>>* stackLayers = nullptr;
 
-    // Starts the ending. `newStackLayers` is the plate's layer list, which must outlive this object (the
-    // plate's own list does: this object is made as the plate's child); `stackLayersCount` is its length.
     void Initialize(std::int32_t stackLayersCount, std::vector<engine::Ref<StackLayer>>& newStackLayers,
-                    StackPosition& stackPosition, bool isLastCake);
+                    StackPosition& stackPosition, bool isLastCake) override;
     // Hides the cake's layers and has the plate emptied CLEAR_PLATE_DELAY later.
     void ClearStackLayers(StackPosition& stackPosition);
     void ActivateCream();

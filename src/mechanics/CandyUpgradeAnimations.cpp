@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mechanics/StackLayerAnimatorController.h"
+#include "board/StackLayerAnimatorController.h"
 
 namespace {
 

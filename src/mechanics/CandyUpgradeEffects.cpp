@@ -3,13 +3,13 @@
 #include <string>
 
 #include "board/StackLayer.h"
+#include "board/StackLayerAnimatorController.h"
+#include "board/StackLayerParticles.h"
+#include "board/StackLayerProperties.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "mechanics/CandyUpgradeAnimations.h"
 #include "mechanics/CandyUpgradeParticles.h"
-#include "mechanics/StackLayerAnimatorController.h"
-#include "mechanics/StackLayerParticles.h"
-#include "mechanics/StackLayerProperties.h"
 
 namespace {
 

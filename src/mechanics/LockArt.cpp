@@ -6,14 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/BoardTypes.h"
+#include "board/ChainMaterialChanger.h"
+#include "board/LockController.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Rotations.h"
 #include "engine/Transform.h"
-#include "mechanics/ChainMaterialChanger.h"
 #include "mechanics/KeyArt.h"
-#include "mechanics/LockController.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <glm/common.hpp>
 
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "mechanics/Order.h"
 #include "mechanics/OrdersView.h"
 

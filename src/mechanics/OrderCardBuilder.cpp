@@ -10,7 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/UiImage.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "mechanics/CakeStackLayout.h"
 #include "mechanics/LayerPictures.h"
 #include "mechanics/OrderAnimations.h"

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "mechanics/LayerPictures.h"
 #include "mechanics/OrderAnimations.h"
 #include "mechanics/OrderCardBuilder.h"

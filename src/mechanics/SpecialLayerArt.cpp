@@ -1,8 +1,8 @@
 #include "mechanics/SpecialLayerArt.h"
 
+#include "board/BeeNumberController.h"
+#include "board/LockController.h"
 #include "board/StackLayer.h"
-#include "mechanics/BeeNumberController.h"
-#include "mechanics/LockController.h"
 
 SpecialLayerArt::SpecialLayerArt(const LayerShape& shape) : shape_(shape), locks_(shape), bees_(shape) {}
 

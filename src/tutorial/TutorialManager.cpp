@@ -6,9 +6,7 @@
 #include "board/Level.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/PlayerControls.h"
+#include "tutorial/TutorialHost.h"
 
 namespace {
 
@@ -28,9 +26,10 @@ std::optional<std::int32_t> Lookup(const std::array<LevelToTutorial, N>& table, 
     return std::nullopt;
 }
 
-Kestrel::LevelManager* CurrentLevelManager() {
-    GameManager* game = GameManager::instance();
-    return game != nullptr ? game->levelManager.get() : nullptr;
+void FreeCameraRotation() {
+    if (TutorialHost* host = TutorialHost::instance()) {
+        host->FreeCameraRotation();
+    }
 }
 
 }  // namespace
@@ -56,11 +55,10 @@ bool TutorialManager::GetTutorialCompletedStatus(std::int32_t level) const {
 }
 
 void TutorialManager::Initialize() {
-    const Kestrel::LevelManager* levels = CurrentLevelManager();
-    const std::int32_t level = levels != nullptr ? levels->GetLevelNumber() : 0;
-    const std::optional<std::int32_t> tutorial = TutorialStartedAt(level);
+    const TutorialHost* host = TutorialHost::instance();
+    const std::optional<std::int32_t> tutorial = TutorialStartedAt(host != nullptr ? host->LevelNumber() : 0);
     if (!tutorial) {
-        PlayerControls::SetRotationSensitivity(PlayerControls::ROTATION_FREE);
+        FreeCameraRotation();
         return;
     }
     PlayWithoutTutorial(*tutorial);
@@ -69,10 +67,10 @@ void TutorialManager::Initialize() {
 void TutorialManager::PlayWithoutTutorial(std::int32_t tutorialNumber) {
     engine().log().Warning("Tutorial " + std::to_string(tutorialNumber) +
                            " has no script in this build: the level is played without it");
-    if (Kestrel::LevelManager* levels = CurrentLevelManager()) {
-        if (Level* level = levels->GetCurrentLevel()) {
+    if (const TutorialHost* host = TutorialHost::instance()) {
+        if (Level* level = host->CurrentLevel()) {
             level->ActivateLayersAndStacks();
         }
     }
-    PlayerControls::SetRotationSensitivity(PlayerControls::ROTATION_FREE);
+    FreeCameraRotation();
 }

@@ -4,8 +4,8 @@
 #include <glm/geometric.hpp>
 
 #include "CompletionTestKit.h"
-#include "mechanics/BeeController.h"
-#include "mechanics/BeeNumberController.h"
+#include "board/BeeController.h"
+#include "board/BeeNumberController.h"
 
 namespace board_testing {
 namespace {

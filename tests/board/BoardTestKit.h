@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardObjectFactory.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "mechanics/BoardObjectFactory.h"
 #include "support/EngineTest.h"
 
 namespace board_testing {

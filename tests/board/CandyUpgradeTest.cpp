@@ -1,12 +1,12 @@
 #include <string>
 
 #include "StackingTestKit.h"
+#include "board/StackLayerAnimatorController.h"
+#include "board/StackLayerParticles.h"
+#include "board/StackLayerProperties.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "mechanics/CandyUpgradeAnimations.h"
-#include "mechanics/StackLayerAnimatorController.h"
-#include "mechanics/StackLayerParticles.h"
-#include "mechanics/StackLayerProperties.h"
 
 namespace board_testing {
 namespace {

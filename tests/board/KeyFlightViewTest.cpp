@@ -2,6 +2,7 @@
 
 #include "CompletionTestKit.h"
 #include "flow/CameraSystem.h"
+#include "flow/GameBoardEvents.h"
 
 namespace board_testing {
 namespace {
@@ -22,6 +23,7 @@ class KeyFlightViewTest : public CompletionTest {
         cameras.cameraPivot = pivot;
         cameras.cameraViewObject = view;
         cameras.mainCamera = camera->gameObject();
+        Create("BoardEvents").AddComponent<GameBoardEvents>();
     }
 };
 

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "CompletionTestKit.h"
-#include "mechanics/LockController.h"
+#include "board/LockController.h"
 
 namespace board_testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CompletionTestKit.h"
-#include "mechanics/StackLayerProperties.h"
+#include "board/StackLayerProperties.h"
 
 namespace board_testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "StackingTestKit.h"
+#include "board/StackLayerProperties.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
-#include "mechanics/StackLayerProperties.h"
 
 namespace board_testing {
 namespace {

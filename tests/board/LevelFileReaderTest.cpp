@@ -6,11 +6,11 @@
 #include "LevelLoadTestKit.h"
 #include "board/LevelLayers.h"
 #include "board/LevelSettings.h"
+#include "board/LevelTutorialController.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "board/TutorialLayer.h"
 #include "support/TempFolder.h"
-#include "tutorial/LevelTutorialController.h"
-#include "tutorial/TutorialLayer.h"
 
 namespace board_testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Level.h"
-#include "board/LevelFileReader.h"
 #include "engine/AsyncOperation.h"
 #include "engine/JsonSceneLoader.h"
+#include "mechanics/LevelFileReader.h"
 #include "support/EngineTest.h"
 
 namespace board_testing {

@@ -21,6 +21,7 @@
 #include "engine/Camera.h"
 #include "engine/CylinderCollider.h"
 #include "engine/Text.h"
+#include "flow/GameBoardEvents.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -54,6 +55,7 @@ class MovesTest : public LevelLoadTest {
         levelManager = &managers.AddComponent<Kestrel::LevelManager>();
         levelManager->isEnabled = false;
         gameManager = &managers.AddComponent<GameManager>();
+        managers.AddComponent<GameBoardEvents>();
         gameManager->levelManager = levelManager;
         gameManager->clickChecker = clickChecker;
 

@@ -1,5 +1,5 @@
 #include "StackingTestKit.h"
-#include "mechanics/StackLayerParticles.h"
+#include "board/StackLayerParticles.h"
 
 namespace board_testing {
 namespace {

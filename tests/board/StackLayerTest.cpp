@@ -2,8 +2,8 @@
 
 #include "BoardTestKit.h"
 #include "board/AllLevels.h"
-#include "mechanics/DigitText.h"
-#include "mechanics/StackLayerProperties.h"
+#include "board/DigitText.h"
+#include "board/StackLayerProperties.h"
 
 namespace board_testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "StackingTestKit.h"
-#include "mechanics/StackLayerAnimatorController.h"
+#include "board/StackLayerAnimatorController.h"
 
 namespace board_testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "StackingTestKit.h"
-#include "mechanics/WaveMotion.h"
+#include "board/WaveMotion.h"
 
 namespace board_testing {
 namespace {

@@ -25,7 +25,7 @@
 #include "flow/GameScenes.h"
 #include "flow/GameSounds.h"
 #include "flow/MonitorSoft.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "support/TempFolder.h"
 
 namespace flow_testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/RectTransform.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "mechanics/OrderCardBuilder.h"
 #include "support/EngineTest.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+class StackPosition;
+
+// The player's lift as the plates see it: whether a lifted group is being put down right now, and putting
+// back what was lifted from a plate whose cake is finishing. The tap controller, ClickChecker, is the one.
+class LiftedLayers : public Kestrel::Pattern::Singleton<LiftedLayers> {
+  public:
+    // True while a multi-layer move adds its layers to the target plate; plates defer their cake check then.
+    virtual bool GetStackMovingStatus() const = 0;
+    // A plate that finishes a cake takes its layers into the cake: what was lifted from it goes back down
+    // and nothing is left in hand to drop on another plate.
+    virtual void PutBackFrom(const StackPosition& finishingPlate) = 0;
+};

@@ -1,0 +1,23 @@
+#include "board/StackLayerProperties.h"
+
+void StackLayerProperties::SetStackLayerSettings(std::shared_ptr<const StackLayerSettingsSO> newSettings) {
+    stackLayerSettings = std::move(newSettings);
+    RefreshStackArt();
+}
+
+void StackLayerProperties::RefreshStackArt() {
+    if (!stackLayerSettings) {
+        return;
+    }
+    if (stackLayerSettings->mainMaterial && stackLayerRenderer) {
+        stackLayerRenderer->SetMaterial(stackLayerSettings->mainMaterial);
+    }
+    if (stackLayerSettings->toppingMaterial) {
+        for (const engine::Ref<engine::MeshRenderer>& icing :
+             {stackLayerIcingRenderer, stackLayerIcingTopRenderer}) {
+            if (icing) {
+                icing->SetMaterial(stackLayerSettings->toppingMaterial);
+            }
+        }
+    }
+}

@@ -1,0 +1,2 @@
+#include "low/First.h"
+#include "low/Second.h"

@@ -1,0 +1,3 @@
+#include "low/Second.h"
+
+#include "low/First.h"
