@@ -10,7 +10,7 @@
 #include "app/SimLevelSource.h"
 #include "app/SimScript.h"
 #include "app/SimSession.h"
-#include "board/LevelFileReader.h"
+#include "board/LevelDescriptionFile.h"
 #include "flow/GameScenes.h"
 #include "flow/MainSettingsFile.h"
 
@@ -20,20 +20,7 @@ namespace {
 // A level file is checked whole before the game boots, so that a bad one is refused with its line and
 // never half-loaded.
 void CheckLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        const std::string message = error.what();
-        const std::size_t tagEnd = message.find("] ");
-        throw std::runtime_error(file.string() + ": " +
-                                 (tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message));
-    }
-    LevelFileReader().Read(file, document);
+    ReadLevelDescriptionFile(file);
     const std::string scene = SimLevelSource::SceneNameOf(file);
     if (scene == GameScenes::FIRST_SCENE_NAME || scene == GameScenes::MAIN_SCENE_NAME) {
         throw std::runtime_error(file.string() + ": name: '" + scene +
