@@ -9,8 +9,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/LevelSO.h"
+#include "rules/BoardTypes.h"
 
 class StackLayer;
 
