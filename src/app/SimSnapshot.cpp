@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/SimOrdersSnapshot.h"
-#include "board/BoardTypes.h"
 #include "board/ClickChecker.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
@@ -20,6 +19,7 @@
 #include "flow/SoundManager.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "rules/BoardTypes.h"
 #include "tools/GameLookup.h"
 
 namespace torte {

@@ -8,8 +8,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/LevelSO.h"
+#include "rules/BoardTypes.h"
 
 // A level file as read and checked, before any object exists.
 

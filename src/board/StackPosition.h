@@ -6,7 +6,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/CompletionTypes.h"
 #include "board/GameplaySettingsSO.h"
 #include "board/LevelTarget.h"
@@ -16,6 +15,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "rules/BoardTypes.h"
 
 class Level;
 class Order;

@@ -1,6 +1,5 @@
 #include "mechanics/CakeComplete.h"
 
-#include "board/BoardTypes.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
@@ -8,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "flow/SoundManager.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "board/BoardTypes.h"
 #include "engine/Animator.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
@@ -14,6 +13,7 @@
 #include "mechanics/ChainMaterialChanger.h"
 #include "mechanics/KeyArt.h"
 #include "mechanics/LockController.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "board/BoardTypes.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 
