@@ -112,6 +112,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
                     }
                     child = parent;
                     ApplyLift(child, group, target, nullptr);
+                    ++result.boardsGenerated;
                     if (child.won) {
                         std::vector<std::string> path;
                         for (std::uint32_t at = index; at != 0; at = table[at].parent) {

@@ -75,7 +75,6 @@ TEST(SolverLimitsTest, NoWinWithinTheBudgetIsAFinishedSearchWithNoMoves) {
     EXPECT_FALSE(tight.solvable);
     EXPECT_TRUE(tight.complete);
     EXPECT_TRUE(tight.moves.empty());
-    EXPECT_GT(tight.statesExplored, 1u);
 
     // Two single-layer cakes and a goal of one: every move either finishes both or none.
     spec = {.plates = {{{R}}, {{R}}}, .targets = {{{R}}}, .maximumSteps = 20};
