@@ -106,8 +106,17 @@ std::int32_t MatchingTarget(const Plate& plate, const LevelRules& level, std::in
 }
 
 std::vector<CompletedCake> FindCompletedCakes(const BoardState& state) {
+    // Most plates hold as many layers as no target has.
+    std::uint64_t targetSizes = 0;
+    for (const Target& target : state.level->targets) {
+        targetSizes |= std::uint64_t{1} << std::min<std::size_t>(target.cakeIDs.size(), 63);
+    }
     std::vector<CompletedCake> cakes;
     for (std::size_t p = 0; p < state.plates.size(); ++p) {
+        const std::size_t size = state.plates[p].layers.size();
+        if (size < 63 && ((targetSizes >> size) & 1) == 0) {
+            continue;
+        }
         const std::int32_t target = MatchingTarget(state.plates[p], *state.level, state.matchingListsCount);
         if (target >= 0) {
             cakes.push_back({.plate = static_cast<std::int32_t>(p), .target = target});

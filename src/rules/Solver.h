@@ -19,6 +19,8 @@ struct SolveResult {
     std::vector<Move> moves;
     // Distinct states the search reached.
     std::uint64_t statesExplored = 0;
+    // Boards the search made by a move, seen before or not.
+    std::uint64_t boardsGenerated = 0;
     // False when maxStates stopped the search before it decided.
     bool complete = true;
 };
