@@ -1,6 +1,7 @@
-# Runs `torte sim` once and checks what it did. Called with -D:
+# Runs `torte sim`, or another of the game's tools, once and checks what it did. Called with -D:
 #   TORTE        the game executable
-#   SIM_ARGS     the arguments after `sim`, separated by |
+#   SUBCOMMAND   (optional) the tool, `sim` unless given
+#   SIM_ARGS     the arguments after the tool's name, separated by |
 #   EXIT         the exit code it must end with
 #   STDERR       (optional) a regular expression its standard error must match
 #   EXPECT       (optional) checks of the snapshots, separated by |: KEY=VALUE compares the JSON value at KEY,
@@ -14,6 +15,9 @@
 #   REPEAT       (optional) when set, runs it a second time and requires the very same output
 #   PROFILE      (optional) a player's folder emptied before the run, so that every run starts as a new player
 string(REPLACE "|" ";" args "${SIM_ARGS}")
+if(NOT DEFINED SUBCOMMAND)
+    set(SUBCOMMAND sim)
+endif()
 if(DEFINED PROFILE)
     file(REMOVE_RECURSE "${PROFILE}")
 endif()
@@ -21,15 +25,15 @@ set(input)
 if(DEFINED INPUT)
     set(input INPUT_FILE ${INPUT})
 endif()
-execute_process(COMMAND ${TORTE} sim ${args} ${input} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${TORTE} ${SUBCOMMAND} ${args} ${input} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(DEFINED REPEAT)
-    execute_process(COMMAND ${TORTE} sim ${args} ${input} OUTPUT_VARIABLE again ERROR_QUIET)
+    execute_process(COMMAND ${TORTE} ${SUBCOMMAND} ${args} ${input} OUTPUT_VARIABLE again ERROR_QUIET)
     if(NOT again STREQUAL out)
         message(FATAL_ERROR "a second run printed something else:\n${out}\n---\n${again}")
     endif()
 endif()
 if(NOT result EQUAL EXIT)
-    message(FATAL_ERROR "torte sim ended with ${result}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
+    message(FATAL_ERROR "torte ${SUBCOMMAND} ended with ${result}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
 endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
     message(FATAL_ERROR "standard error does not match '${STDERR}':\n${err}")
