@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "board/ClickChecker.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "flow/GameManager.h"
@@ -23,6 +24,8 @@ constexpr double PLATE_FREED_AFTER_CHECK =
     CakeComplete::ICING_SLIDE_SECONDS + CakeComplete::CLEAR_PLATE_DELAY;
 // From the check that reaches the goal to the win screen.
 constexpr double WIN_SCREEN_AFTER_CHECK = GameManager::WIN_DELAY + GameManager::SHOW_WIN_CANVAS_DELAY;
+static_assert(SolutionScript::LIFT_WAIT >= ClickChecker::SWELL_DURATION + ClickChecker::SETTLE_DURATION &&
+              SolutionScript::LIFT_WAIT >= ClickChecker::MOVE_DURATION);
 // A layer that lands above a gap the plate closed while it flew settles into place once more.
 constexpr double LANDED_AFTER_FLIGHT = StackPosition::LANDING_DURATION + StackPosition::LATE_SETTLE_DURATION;
 // A landing tests for a merge when the landing swell turns; the merge removes two layers, and the layers
@@ -136,6 +139,7 @@ std::string SolutionScript::Write(const rules::BoardState& start, std::span<cons
         }
         script << "# " << i + 1 << ". " << MoveText(move) << '\n'
                << "tap layer " << move.plate << ' ' << move.order << '\n'
+               << "wait " << SecondsText(LIFT_WAIT) << '\n'
                << "tap plate " << move.target << '\n'
                << "wait " << SecondsText(RestSeconds(state, move, result, platePositions)) << '\n';
         state = std::move(result.state);

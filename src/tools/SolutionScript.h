@@ -20,6 +20,9 @@ class SolutionScript final {
   public:
     // Added to every wait: the frames a tap takes and the rounding of simulated time.
     static constexpr double WAIT_MARGIN = 0.05;
+    // After the tap that lifts a group: the lift's rise and swell, so that the tap on the target plate is
+    // aimed past the lifted layers where they come to stand, not where they were a frame after the tap.
+    static constexpr double LIFT_WAIT = 0.2;
 
     SolutionScript() = delete;
 
