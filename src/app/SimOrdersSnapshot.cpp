@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "app/SimSnapshot.h"
-#include "board/BoardTypes.h"
 #include "board/Level.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
@@ -11,6 +10,7 @@
 #include "flow/UserInterfaceManager.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
+#include "rules/BoardTypes.h"
 #include "tools/GameLookup.h"
 
 namespace torte {

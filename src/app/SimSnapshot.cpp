@@ -4,7 +4,6 @@
 
 #include "app/SimAdsSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
-#include "board/BoardTypes.h"
 #include "board/ClickChecker.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
@@ -24,6 +23,7 @@
 #include "flow/SoundManager.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "rules/BoardTypes.h"
 #include "tools/GameLookup.h"
 
 namespace torte {

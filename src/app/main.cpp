@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
+#include "app/LevelCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
 #include "app/SoakCommand.h"
@@ -14,6 +17,8 @@ int main(int argc, char** argv) {
     const CLI::App* simCommand = torte::SimCommand::AddTo(commandLine, sim);
     torte::SoakOptions soak;
     const CLI::App* soakCommand = torte::SoakCommand::AddTo(commandLine, soak);
+    torte::LevelOptions level;
+    const CLI::App* levelCommand = torte::LevelCommand::AddTo(commandLine, level);
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -23,6 +28,9 @@ int main(int argc, char** argv) {
     }
     if (simCommand->parsed()) {
         return torte::SimCommand::Run(sim, TORTE_DATA_DIR);
+    }
+    if (levelCommand->parsed()) {
+        return torte::LevelCommand::Run(*levelCommand, level, std::cout, std::cerr);
     }
     if (soakCommand->parsed()) {
         return torte::SoakCommand::Run(soak, TORTE_DATA_DIR);

@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 
 // The colours of the cake layers: the one table the layer materials, the order cards and the icons share.
 struct CakeColors {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 
 // Settings every level shares.
 struct GameplaySettingsSO {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "board/LevelTarget.h"
 #include "board/StackBoard.h"
 #include "engine/Ref.h"
+#include "rules/BoardTypes.h"
 
 class LevelLayers;
 class StackLayer;

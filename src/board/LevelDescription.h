@@ -2,24 +2,37 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/LevelSO.h"
-
-class StackLayer;
+#include "rules/BoardTypes.h"
 
 // A level file as read and checked, before any object exists.
 
+// The StackLayer fields a level file may set, under their own names; a field the file leaves out keeps the
+// value a new layer has.
 struct LayerDescription {
     ColorType stackLayerColorType = ColorType::Black;
-    // The file's other layer fields, each as the assignment it makes.
-    std::vector<std::function<void(StackLayer&)>> fields;
+    StackLayerType stackLayerType = StackLayerType::Default;
+    StackLayerUpgrade stackLayerUpgrade = StackLayerUpgrade::Default;
+    bool isMainLock = false;
+    LockType lockType = LockType::TwoLayers;
+    LockType lockTypeSecondary = LockType::TwoLayers;
+    ColorType lockColor1 = ColorType::Black;
+    ColorType lockColor2 = ColorType::Black;
+    std::int32_t lockID_1 = 0;
+    std::int32_t lockID_2 = 0;
+    std::int32_t lockAmount = 0;
+    bool showBeeNumber = false;
+    std::int32_t beeNumber = 0;
+    bool hasKey = false;
+    ColorType keyColor = ColorType::Black;
+    std::int32_t keyID = 0;
+    bool isWiggle = false;
     // The tutorial whose next step a tap on the layer triggers.
     std::optional<std::int32_t> tutorialID;
 };

@@ -7,12 +7,10 @@
 
 #include "board/LevelJsonFields.h"
 #include "board/LevelLimits.h"
-#include "board/StackLayer.h"
 
 namespace {
 
 using nlohmann::json;
-using LayerField = std::function<void(StackLayer&)>;
 
 // The values an int32 field takes: all of them, unless its entry below narrows them.
 struct IntRange {
@@ -31,37 +29,36 @@ T ReadValue(const json& value, const std::string& path, IntRange range) {
     }
 }
 
-// Reads the value of one StackLayer field as the assignment it makes.
+// Reads the value of one layer field into the description.
 template <auto MEMBER, IntRange RANGE = IntRange{}>
-LayerField ReadLayerField(const json& value, const std::string& path) {
-    using Value = std::remove_cvref_t<decltype(std::declval<StackLayer&>().*MEMBER)>;
-    const Value parsed = ReadValue<Value>(value, path, RANGE);
-    return [parsed](StackLayer& layer) { layer.*MEMBER = parsed; };
+void ReadLayerField(const json& value, const std::string& path, LayerDescription& layer) {
+    using Value = std::remove_cvref_t<decltype(layer.*MEMBER)>;
+    layer.*MEMBER = ReadValue<Value>(value, path, RANGE);
 }
 
 struct LayerFieldEntry {
     std::string_view key;
-    LayerField (*read)(const json&, const std::string&);
+    void (*read)(const json&, const std::string&, LayerDescription&);
 };
 
-// The StackLayer fields a level file may set, under their own names.
+// The optional layer fields, under their own names.
 constexpr std::array LAYER_FIELDS{
-    LayerFieldEntry{"stackLayerType", &ReadLayerField<&StackLayer::stackLayerType>},
-    LayerFieldEntry{"stackLayerUpgrade", &ReadLayerField<&StackLayer::stackLayerUpgrade>},
-    LayerFieldEntry{"isMainLock", &ReadLayerField<&StackLayer::isMainLock>},
-    LayerFieldEntry{"lockType", &ReadLayerField<&StackLayer::lockType>},
-    LayerFieldEntry{"lockTypeSecondary", &ReadLayerField<&StackLayer::lockTypeSecondary>},
-    LayerFieldEntry{"lockColor1", &ReadLayerField<&StackLayer::lockColor1>},
-    LayerFieldEntry{"lockColor2", &ReadLayerField<&StackLayer::lockColor2>},
-    LayerFieldEntry{"lockID_1", &ReadLayerField<&StackLayer::lockID_1>},
-    LayerFieldEntry{"lockID_2", &ReadLayerField<&StackLayer::lockID_2>},
-    LayerFieldEntry{"lockAmount", &ReadLayerField<&StackLayer::lockAmount, IntRange{0, MAX_LOCK_AMOUNT}>},
-    LayerFieldEntry{"showBeeNumber", &ReadLayerField<&StackLayer::showBeeNumber>},
-    LayerFieldEntry{"beeNumber", &ReadLayerField<&StackLayer::beeNumber, IntRange{0, MAX_BEE_NUMBER}>},
-    LayerFieldEntry{"hasKey", &ReadLayerField<&StackLayer::hasKey>},
-    LayerFieldEntry{"keyColor", &ReadLayerField<&StackLayer::keyColor>},
-    LayerFieldEntry{"keyID", &ReadLayerField<&StackLayer::keyID>},
-    LayerFieldEntry{"isWiggle", &ReadLayerField<&StackLayer::isWiggle>},
+    LayerFieldEntry{"stackLayerType", &ReadLayerField<&LayerDescription::stackLayerType>},
+    LayerFieldEntry{"stackLayerUpgrade", &ReadLayerField<&LayerDescription::stackLayerUpgrade>},
+    LayerFieldEntry{"isMainLock", &ReadLayerField<&LayerDescription::isMainLock>},
+    LayerFieldEntry{"lockType", &ReadLayerField<&LayerDescription::lockType>},
+    LayerFieldEntry{"lockTypeSecondary", &ReadLayerField<&LayerDescription::lockTypeSecondary>},
+    LayerFieldEntry{"lockColor1", &ReadLayerField<&LayerDescription::lockColor1>},
+    LayerFieldEntry{"lockColor2", &ReadLayerField<&LayerDescription::lockColor2>},
+    LayerFieldEntry{"lockID_1", &ReadLayerField<&LayerDescription::lockID_1>},
+    LayerFieldEntry{"lockID_2", &ReadLayerField<&LayerDescription::lockID_2>},
+    LayerFieldEntry{"lockAmount", &ReadLayerField<&LayerDescription::lockAmount, IntRange{0, MAX_LOCK_AMOUNT}>},
+    LayerFieldEntry{"showBeeNumber", &ReadLayerField<&LayerDescription::showBeeNumber>},
+    LayerFieldEntry{"beeNumber", &ReadLayerField<&LayerDescription::beeNumber, IntRange{0, MAX_BEE_NUMBER}>},
+    LayerFieldEntry{"hasKey", &ReadLayerField<&LayerDescription::hasKey>},
+    LayerFieldEntry{"keyColor", &ReadLayerField<&LayerDescription::keyColor>},
+    LayerFieldEntry{"keyID", &ReadLayerField<&LayerDescription::keyID>},
+    LayerFieldEntry{"isWiggle", &ReadLayerField<&LayerDescription::isWiggle>},
 };
 
 constexpr std::string_view LAYER_COLOR_KEY = "stackLayerColorType";
@@ -158,7 +155,7 @@ LayerDescription ReadLayer(const json& value, const std::string& path) {
         ReadEnum<ColorType>(fields.Require(LAYER_COLOR_KEY), fields.PathOf(LAYER_COLOR_KEY));
     for (const LayerFieldEntry& entry : LAYER_FIELDS) {
         if (const json* field = fields.Find(entry.key)) {
-            layer.fields.push_back(entry.read(*field, fields.PathOf(entry.key)));
+            entry.read(*field, fields.PathOf(entry.key), layer);
         }
     }
     if (const json* tutorial = fields.Find(TUTORIAL_ID_KEY)) {

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/LevelFileError.h"
+#include "rules/BoardTypes.h"
 
 // One JSON object of a level file, read field by field. Every failure throws LevelFileError naming the
 // field: an object with a key it does not know, a missing required key, a value of the wrong type.

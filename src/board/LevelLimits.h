@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 
 // The most a level file may hold. Each is checked before the work that grows with it, so that a broken or
 // hostile file is refused at once with the field it oversteps; docs/limits.md lists them with the others.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "engine/Ref.h"
+#include "rules/BoardTypes.h"
 
 class StackPosition;
 

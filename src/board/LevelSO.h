@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "board/LevelTarget.h"
+#include "rules/BoardTypes.h"
 
 // The definition of a level: what the player must build and with how many moves.
 class LevelSO {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 
 // One target cake of a level. Its layers are listed top layer first.
 struct LevelTarget {

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
+#include "rules/BoardTypes.h"
 
 class ChainMaterialChanger;
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "board/CompletionTypes.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Collider.h"
@@ -12,6 +11,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "rules/BoardTypes.h"
 
 namespace engine {
 class Animator;

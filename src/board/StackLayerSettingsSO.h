@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardTypes.h"
 #include "engine/Material.h"
+#include "rules/BoardTypes.h"
 
 // The art of one layer colour. Missing materials leave what they would dress unchanged.
 struct StackLayerSettingsSO {

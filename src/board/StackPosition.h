@@ -7,7 +7,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/CompletionTypes.h"
 #include "board/GameplaySettingsSO.h"
 #include "board/LayerPlate.h"
@@ -18,6 +17,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "rules/BoardTypes.h"
 
 class StackBoard;
 class StackLayer;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "board/BoardTypes.h"
 #include "board/StackLayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 

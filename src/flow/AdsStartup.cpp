@@ -5,7 +5,7 @@
 #include "flow/HouseAdCanvas.h"
 #include "flow/HouseAdScreensBuilder.h"
 #include "flow/MainSettings.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "sdk/HalcyonSDKBehaviour.h"
 #include "sdk/LocalMediation.h"
 #include "tutorial/BannerWhiteSpaceHandler.h"

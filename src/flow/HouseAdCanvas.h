@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

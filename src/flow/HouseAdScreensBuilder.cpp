@@ -8,7 +8,7 @@
 #include "engine/UiImage.h"
 #include "flow/DialogFrame.h"
 #include "flow/HouseAdCanvas.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "flow/ScreenLayers.h"
 #include "mechanics/LayerPictures.h"
 #include "sdk/LocalMediation.h"

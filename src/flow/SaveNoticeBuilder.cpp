@@ -6,7 +6,7 @@
 #include "engine/Text.h"
 #include "engine/UiImage.h"
 #include "flow/SaveFailureNotice.h"
-#include "flow/ScreenKit.h"
+#include "framework/ScreenKit.h"
 #include "flow/ScreenLayers.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "mechanics/CakeComplete.h"
 
 #include "board/BoardEvents.h"
-#include "board/BoardTypes.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
 #include "engine/SetActiveIfAlive.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "board/BoardTypes.h"
 #include "engine/SpriteTypes.h"
+#include "rules/BoardTypes.h"
 
 // The order cards' pictures of cake layers: a layer of each of the 13 colours seen from the side and a
 // little above, as the board shows it (sponge, a lighter icing top with drips down its side) and, for a

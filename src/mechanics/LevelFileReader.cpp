@@ -1,9 +1,6 @@
 #include "mechanics/LevelFileReader.h"
 
-#include <stdexcept>
-
-#include "board/LevelDocumentParser.h"
-#include "board/LevelFileError.h"
+#include "board/LevelDescriptionFile.h"
 #include "mechanics/LevelSceneBuilder.h"
 
 LevelFileReader::LevelFileReader(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
@@ -16,13 +13,8 @@ LevelFileReader::LevelFileReader()
 
 engine::SceneBuilder LevelFileReader::Read(const std::filesystem::path& file,
                                            const nlohmann::json& document) const {
-    try {
-        auto level =
-            std::make_shared<const LevelDescription>(ParseLevelDocument(document, file.stem().string()));
-        return LevelSceneBuilder(std::move(level), factory_);
-    } catch (const LevelFileError& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
-    }
+    return LevelSceneBuilder(std::make_shared<const LevelDescription>(DescribeLevelDocument(file, document)),
+                             factory_);
 }
 
 engine::JsonSceneLoader::DocumentReader LevelFileReader::AsDocumentReader() const {

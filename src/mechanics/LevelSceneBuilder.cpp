@@ -15,13 +15,25 @@
 
 namespace {
 
-glm::vec3 PlatePosition(const PlateDescription& plate, std::size_t index, std::size_t count) {
-    if (plate.position) {
-        return {plate.position->x, 0.0f, plate.position->y};
-    }
-    const float angle = glm::two_pi<float>() * static_cast<float>(index) / static_cast<float>(count);
-    return {LevelSceneBuilder::PLATE_CIRCLE_RADIUS * std::sin(angle), 0.0f,
-            LevelSceneBuilder::PLATE_CIRCLE_RADIUS * std::cos(angle)};
+// The fields the level file sets, as the authoring leaves them on the layer before its refresh.
+void ApplyLayerFields(const LayerDescription& description, StackLayer& layer) {
+    layer.stackLayerColorType = description.stackLayerColorType;
+    layer.stackLayerType = description.stackLayerType;
+    layer.stackLayerUpgrade = description.stackLayerUpgrade;
+    layer.isMainLock = description.isMainLock;
+    layer.lockType = description.lockType;
+    layer.lockTypeSecondary = description.lockTypeSecondary;
+    layer.lockColor1 = description.lockColor1;
+    layer.lockColor2 = description.lockColor2;
+    layer.lockID_1 = description.lockID_1;
+    layer.lockID_2 = description.lockID_2;
+    layer.lockAmount = description.lockAmount;
+    layer.showBeeNumber = description.showBeeNumber;
+    layer.beeNumber = description.beeNumber;
+    layer.hasKey = description.hasKey;
+    layer.keyColor = description.keyColor;
+    layer.keyID = description.keyID;
+    layer.isWiggle = description.isWiggle;
 }
 
 void AddTutorialController(engine::GameObject& root, const LevelDescription& level,
@@ -38,6 +50,15 @@ void AddTutorialController(engine::GameObject& root, const LevelDescription& lev
 }
 
 }  // namespace
+
+glm::vec3 LevelSceneBuilder::PlatePosition(const LevelDescription& level, std::size_t index) {
+    if (const std::optional<glm::vec2>& own = level.stackPositions[index].position) {
+        return {own->x, 0.0f, own->y};
+    }
+    const float angle =
+        glm::two_pi<float>() * static_cast<float>(index) / static_cast<float>(level.stackPositions.size());
+    return {PLATE_CIRCLE_RADIUS * std::sin(angle), 0.0f, PLATE_CIRCLE_RADIUS * std::cos(angle)};
+}
 
 LevelSceneBuilder::LevelSceneBuilder(std::shared_ptr<const LevelDescription> level,
                                      std::shared_ptr<const BoardObjectFactory> factory)
@@ -58,7 +79,7 @@ Level& LevelSceneBuilder::Build(engine::Engine& engine) const {
             factory_->CreateStackPosition(engine, &root, "StackPosition_" + std::to_string(i));
         plate.stackPositionID = static_cast<std::int32_t>(i);
         plate.mergeEnabled = level_->stackPositions[i].mergeEnabled;
-        plate.transform().SetPosition(PlatePosition(level_->stackPositions[i], i, plateCount));
+        plate.transform().SetPosition(PlatePosition(*level_, i));
         plate.Validate();
         layout.stackPositions.emplace_back(plate);
     }
@@ -72,10 +93,7 @@ Level& LevelSceneBuilder::Build(engine::Engine& engine) const {
             StackLayer& layer = factory_->CreateStackLayer(
                 engine, &layerHolder,
                 "StackLayer_" + std::to_string(i) + "_" + std::to_string(plate.GetStackLayerAmount() + 1));
-            layer.stackLayerColorType = description.stackLayerColorType;
-            for (const auto& assign : description.fields) {
-                assign(layer);
-            }
+            ApplyLayerFields(description, layer);
             if (description.tutorialID) {
                 layer.gameObject().AddComponent<TutorialLayer>().tutorialID = *description.tutorialID;
             }

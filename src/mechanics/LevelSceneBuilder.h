@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include <glm/vec3.hpp>
 
 #include "board/LevelDescription.h"
 #include "engine/SceneTypes.h"
@@ -15,6 +18,9 @@ class LevelSceneBuilder {
   public:
     // Plates without a position of their own stand on a circle of this radius round the table's centre.
     static constexpr float PLATE_CIRCLE_RADIUS = 5.0f;
+
+    // Where plate `index` of the level stands: at its own position, or at its place on the circle of plates.
+    static glm::vec3 PlatePosition(const LevelDescription& level, std::size_t index);
 
     LevelSceneBuilder(std::shared_ptr<const LevelDescription> level,
                       std::shared_ptr<const BoardObjectFactory> factory);

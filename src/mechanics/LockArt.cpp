@@ -5,7 +5,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "board/BoardTypes.h"
 #include "board/ChainMaterialChanger.h"
 #include "board/LockController.h"
 #include "engine/Animator.h"
@@ -14,6 +13,7 @@
 #include "engine/Rotations.h"
 #include "engine/Transform.h"
 #include "mechanics/KeyArt.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 

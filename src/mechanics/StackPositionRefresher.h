@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "board/BoardTypes.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "rules/BoardTypes.h"
 
 class StackLayer;
 

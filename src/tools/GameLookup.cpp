@@ -35,13 +35,12 @@ StackPosition* GameLookup::PlateOf(const Level& level, int plate) {
 }
 
 StackLayer* GameLookup::LayerOf(const StackPosition& plate, int order) {
-    StackLayer* found = nullptr;
     for (const engine::Ref<StackLayer>& layer : plate.GetStackLayers()) {
         if (layer && layer->currentStackOrder == order) {
-            found = layer.get();
+            return layer.get();
         }
     }
-    return found;
+    return nullptr;
 }
 
 }  // namespace torte

@@ -25,7 +25,9 @@ class GameLookup final {
     static Level* CurrentLevel();
     // The plate of this stackPositionID, or null.
     static StackPosition* PlateOf(const Level& level, int plate);
-    // The layer of this stack order on the plate (1 is the bottom one), or null.
+    // The layer of this stack order on the plate (1 is the bottom one), or null. A lift that takes a lock
+    // group's lower layers along leaves the plate's orders as they were, so two layers can share an order
+    // until the plate is renumbered: then it is the lower one, as the level tools count moves.
     static StackLayer* LayerOf(const StackPosition& plate, int order);
 };
 

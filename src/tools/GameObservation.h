@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 #include "engine/EngineTypes.h"
 #include "flow/GameManager.h"
 

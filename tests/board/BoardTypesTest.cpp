@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardTypes.h"
 #include "board/LevelSO.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 

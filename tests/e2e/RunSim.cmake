@@ -1,6 +1,7 @@
-# Runs `torte sim` once and checks what it did. Called with -D:
+# Runs `torte sim`, or another of the game's tools, once and checks what it did. Called with -D:
 #   TORTE        the game executable
-#   SIM_ARGS     the arguments after `sim`, separated by |
+#   SUBCOMMAND   (optional) the tool, `sim` unless given
+#   SIM_ARGS     the arguments after the tool's name, separated by |
 #   EXIT         the exit code it must end with
 #   STDERR       (optional) a regular expression its standard error must match
 #   EXPECT       (optional) checks of the snapshots, separated by |: KEY=VALUE compares the JSON value at KEY,
@@ -12,9 +13,12 @@
 #   SNAPSHOTS    (optional) how many snapshot lines it must print
 #   INPUT        (optional) a file to give it as standard input
 #   PROFILE      (optional) a player's folder emptied before the run, so that every run starts as a new player
-# Every run is played twice from the same player's data, and once more by the release build's game when the
+# Every sim run is played twice from the same player's data, and once more by the release build's game when the
 # environment names it in TORTE_RELEASE_TORTE: the three must print the very same snapshots.
 string(REPLACE "|" ";" args "${SIM_ARGS}")
+if(NOT DEFINED SUBCOMMAND)
+    set(SUBCOMMAND sim)
+endif()
 if(DEFINED PROFILE)
     file(REMOVE_RECURSE "${PROFILE}")
 endif()
@@ -43,23 +47,26 @@ function(restore_profile)
 endfunction()
 function(play_again game what)
     restore_profile()
-    execute_process(COMMAND ${game} sim ${args} ${input} RESULT_VARIABLE again_result OUTPUT_VARIABLE again
+    execute_process(COMMAND ${game} ${SUBCOMMAND} ${args} ${input} RESULT_VARIABLE again_result OUTPUT_VARIABLE again
                     ERROR_QUIET)
     if(NOT again STREQUAL out OR NOT again_result EQUAL result)
         message(FATAL_ERROR "${what} printed something else (exit ${result}, then ${again_result}):\n"
                             "${out}\n---\n${again}")
     endif()
 endfunction()
-execute_process(COMMAND ${TORTE} sim ${args} ${input} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${TORTE} ${SUBCOMMAND} ${args} ${input} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL EXIT)
-    message(FATAL_ERROR "torte sim ended with ${result}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
+    message(FATAL_ERROR "torte ${SUBCOMMAND} ended with ${result}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
 endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
     message(FATAL_ERROR "standard error does not match '${STDERR}':\n${err}")
 endif()
-play_again(${TORTE} "a second run")
-if(DEFINED ENV{TORTE_RELEASE_TORTE})
-    play_again($ENV{TORTE_RELEASE_TORTE} "the release build")
+# The level tools print how long their search took, so only the sim's runs are compared.
+if(SUBCOMMAND STREQUAL "sim")
+    play_again(${TORTE} "a second run")
+    if(DEFINED ENV{TORTE_RELEASE_TORTE})
+        play_again($ENV{TORTE_RELEASE_TORTE} "the release build")
+    endif()
 endif()
 string(STRIP "${out}" out)
 if(out STREQUAL "")

@@ -1,4 +1,4 @@
-#include "board/BoardTypes.h"
+#include "rules/BoardTypes.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/RulesTypes.h"
+
+// The fewest moves that win a level within its remaining step budget.
+namespace rules {
+
+struct SolveOptions {
+    // The search stops, undecided, once it has explored this many states.
+    std::uint64_t maxStates = 20'000'000;
+};
+
+struct SolveResult {
+    // A win fits the remaining budget; `moves` is then a shortest one.
+    bool solvable = false;
+    std::vector<Move> moves;
+    // Distinct states the search reached.
+    std::uint64_t statesExplored = 0;
+    // Boards the search made by a move, seen before or not.
+    std::uint64_t boardsGenerated = 0;
+    // False when maxStates stopped the search before it decided.
+    bool complete = true;
+};
+
+// Breadth-first over the boards at rest, each board once. Deterministic, single-threaded, reads no clock.
+SolveResult Solve(const BoardState& state, const SolveOptions& options = {});
+
+}  // namespace rules
