@@ -9,8 +9,8 @@
 namespace rules {
 
 struct SolveOptions {
-    // The search stops, undecided, once it has explored this many states.
-    std::uint64_t maxStates = 20'000'000;
+    // The search stops, undecided, once it has kept this many boards (some 60 bytes each).
+    std::uint64_t maxStates = 5'000'000;
 };
 
 struct SolveResult {

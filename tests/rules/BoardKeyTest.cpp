@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "RulesTestKit.h"
+#include "rules/BoardKey.h"
+
+namespace rules_testing {
+namespace {
+
+using C = ColorType;
+
+// A board with something of everything a key must keep: a candy layer, locks, bees, blocked layers of an
+// over-full plate and a stack order left behind by a lift from under it.
+rules::BoardState EverythingBoard(LevelType type) {
+    std::vector<LayerSpec> tall;
+    for (int i = 0; i < 8; ++i) {
+        tall.push_back(Lay(i % 2 == 0 ? C::Red : C::Green));
+    }
+    rules::BoardState board = MakeBoard(
+        {.plates = {{tall},
+                    {{Lay(C::Blue).Locked(1), Lay(C::Yellow), Lay(C::Blue).Locked(1)}},
+                    {{Lay(C::White).Candy(), Lay(C::Pink).Bees(3), Lay(C::Blue).DoubleLocked(4, 5)}},
+                    {{Lay(C::Orange)}},
+                    {},
+                    {.layers = {}, .mergeEnabled = false}},
+         .targets = {},
+         .maximumSteps = 20,
+         .levelType = type});
+    board = Play(board, {.plate = 3, .order = 1, .target = 0}).state;
+    return Play(board, {.plate = 1, .order = 3, .target = 4}).state;
+}
+
+TEST(BoardKeyTest, ABoardReadBackFromItsKeyIsTheSameBoard) {
+    for (const LevelType type : {LevelType::Default, LevelType::Ordered}) {
+        const rules::BoardState board = EverythingBoard(type);
+        ASSERT_FALSE(board.plates[0].layers[0].canBePicked);
+        ASSERT_EQ(board.plates[1].layers[0].stackOrder, 2);
+        const rules::BoardKey keys(board);
+        std::string key;
+        keys.Encode(board, key);
+        rules::BoardState decoded;
+        keys.Decode(key, board.currentSteps, decoded);
+        std::string again;
+        keys.Encode(decoded, again);
+        EXPECT_EQ(again, key) << EnumName(type);
+        if (type == LevelType::Ordered) {
+            EXPECT_TRUE(rules::SameBoard(decoded, board)) << "plates keep their places";
+        }
+    }
+}
+
+TEST(BoardKeyTest, PlatesThatOnlySwapPlacesAreOneBoardUnlessTheLevelIsOrdered) {
+    for (const LevelType type : {LevelType::Default, LevelType::Challenge, LevelType::Ordered}) {
+        const rules::BoardState board = MakeBoard(
+            {.plates = {{{Lay(C::Red)}}, {{Lay(C::Blue)}}, {}, {}}, .targets = {}, .levelType = type});
+        rules::BoardState swapped = board;
+        std::swap(swapped.plates[0], swapped.plates[1]);
+        const rules::BoardKey keys(board);
+        std::string key;
+        std::string swappedKey;
+        keys.Encode(board, key);
+        keys.Encode(swapped, swappedKey);
+        EXPECT_EQ(key == swappedKey, type != LevelType::Ordered) << EnumName(type);
+    }
+}
+
+TEST(BoardKeyTest, APlateThatMergesIsNotOneThatDoesNot) {
+    const rules::BoardState board =
+        MakeBoard({.plates = {{{Lay(C::Red)}}, {.layers = {}, .mergeEnabled = false}, {}}, .targets = {}});
+    rules::BoardState onMerging = Play(board, {.plate = 0, .order = 1, .target = 2}).state;
+    rules::BoardState onOther = Play(board, {.plate = 0, .order = 1, .target = 1}).state;
+    const rules::BoardKey keys(board);
+    std::string a;
+    std::string b;
+    keys.Encode(onMerging, a);
+    keys.Encode(onOther, b);
+    EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace rules_testing
