@@ -10,6 +10,7 @@
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerData.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SaveStore.h"
 #include "engine/Text.h"

@@ -118,7 +118,7 @@ int SoakCommand::Run(const SoakOptions& options, const std::filesystem::path& da
     MainSettings settings;
     try {
         levelFiles = LevelFilesIn(options.levels.value_or(dataFolder / "levels"));
-        settings = MainSettingsFile::Read(dataFolder / "main.json");
+        settings = MainSettingsFile::Read(dataFolder / "main.json", dataFolder / "levels");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_BAD_INPUT;

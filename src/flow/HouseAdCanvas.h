@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/BoardTypes.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "mechanics/LayerPictures.h"
+#include "rules/BoardTypes.h"
 #include "sdk/HouseAdView.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "flow/SaveFailureNotice.h"
 
 #include "engine/Engine.h"
+#include "engine/PlayerData.h"
 
 std::string SaveFailureNotice::Message(const std::string& reason) {
     return MESSAGE_START + reason;

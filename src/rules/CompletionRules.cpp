@@ -8,12 +8,6 @@ namespace rules {
 
 namespace {
 
-void Emit(std::vector<Event>* events, Event event) {
-    if (events != nullptr) {
-        events->push_back(std::move(event));
-    }
-}
-
 std::vector<std::int32_t> IdsOf(const std::vector<Layer>& layers) {
     std::vector<std::int32_t> ids;
     ids.reserve(layers.size());

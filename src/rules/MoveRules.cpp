@@ -10,12 +10,6 @@ namespace rules {
 
 namespace {
 
-void Emit(std::vector<Event>* events, Event event) {
-    if (events != nullptr) {
-        events->push_back(std::move(event));
-    }
-}
-
 const Layer* FindOnPlate(const Plate& plate, std::int32_t layerId) {
     const auto found = std::find_if(plate.layers.begin(), plate.layers.end(),
                                     [layerId](const Layer& layer) { return layer.id == layerId; });

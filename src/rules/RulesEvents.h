@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -103,5 +104,12 @@ struct Lost {};
 using Event =
     std::variant<LayersLifted, LayersDropped, PlateBlocked, PlateUnblocked, StepUsed, CakeCompleted, KeySent,
                  LockOpened, BeesCounted, BeesFreed, Won, LayersMerged, PlateCleared, Lost>;
+
+// Appends the event when the caller asked for events at all.
+inline void Emit(std::vector<Event>* events, Event event) {
+    if (events != nullptr) {
+        events->push_back(std::move(event));
+    }
+}
 
 }  // namespace rules

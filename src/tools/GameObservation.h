@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "rules/BoardTypes.h"
 #include "engine/EngineTypes.h"
 #include "flow/GameManager.h"
+#include "rules/BoardTypes.h"
 
 namespace engine {
 class Engine;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "board/Level.h"
+
 namespace torte {
 namespace {
 
@@ -185,7 +187,7 @@ std::optional<std::string> PlayInvariants::CheckSteps(const GameObservation& now
         return "a step was counted after the level was won (" + steps + " of " + budget + ")";
     }
     if (now.currentSteps > now.maximumSteps && now.state != State::Win && history_.budgetReachedAt &&
-        movedBy > *history_.budgetReachedAt + GameManager::LOSE_DELAY + OBSERVATION_SLACK) {
+        movedBy > *history_.budgetReachedAt + Level::LOSE_DELAY + OBSERVATION_SLACK) {
         return "step " + steps + " of a budget of " + budget + " was counted after the grace before the loss";
     }
     return std::nullopt;

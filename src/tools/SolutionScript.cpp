@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "board/ClickChecker.h"
+#include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "flow/GameManager.h"
@@ -114,7 +115,7 @@ double SolutionScript::RestSeconds(const rules::BoardState& before, const rules:
     }
     // The step is counted as the layers are put down, and the loss follows it.
     if (HasEvent<rules::Lost>(result.events)) {
-        rest = std::max(rest, GameManager::LOSE_DELAY);
+        rest = std::max(rest, Level::LOSE_DELAY);
     }
     // Keys and bees need no wait: a lock opens and bees let go the moment the cake is counted, and neither
     // a flying key nor a leaving bee is in the way of a tap.
