@@ -18,6 +18,7 @@ constexpr std::uint8_t Y_SAME_OR_POSITIVE = 0x20;
 
 // Composite glyph flags.
 constexpr std::uint32_t ARGS_ARE_WORDS = 0x0001;
+constexpr std::uint32_t ARGS_ARE_OFFSETS = 0x0002;
 constexpr std::uint32_t HAS_SCALE = 0x0008;
 constexpr std::uint32_t MORE_COMPONENTS = 0x0020;
 constexpr std::uint32_t HAS_X_AND_Y_SCALE = 0x0040;
@@ -120,6 +121,9 @@ class OutlineCheck {
             at += flags & HAS_TWO_BY_TWO ? 8 : (flags & HAS_X_AND_Y_SCALE ? 4 : (flags & HAS_SCALE ? 2 : 0));
             if (at > bytes.size()) {
                 return Problem(glyph, "is cut off in its list of parts");
+            }
+            if (!(flags & ARGS_ARE_OFFSETS)) {
+                return Problem(glyph, "places a part by matching points, which is not read");
             }
             if (part >= parts_.size()) {
                 return Problem(glyph, "is made of glyph " + std::to_string(part) + ", which the font lacks");

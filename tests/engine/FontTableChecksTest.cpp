@@ -36,10 +36,10 @@ Bytes SimpleGlyph(std::uint32_t points) {
     return glyph;
 }
 
-// A composite made of the one given glyph.
+// A composite made of the one given glyph, placed by an offset of bytes.
 Bytes CompositeOf(std::uint32_t part) {
     Bytes glyph = GlyphHeader(-1);
-    Append16(glyph, 0);
+    Append16(glyph, 0x0002);
     Append16(glyph, part);
     glyph.push_back(0);
     glyph.push_back(0);

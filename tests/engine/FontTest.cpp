@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "cut off"},
                       // Inputs the fuzzer found, where the rasteriser read past the end of the font.
-                      BadFontCase{"glyph made of a glyph it lacks",
+                      BadFontCase{"glyph part placed by matching points",
                                   [] { return FuzzFinding("glyph-points-past-the-outline.ttf"); },
-                                  "the outline of glyph 74 is made of glyph 3849, which the font lacks"},
+                                  "the outline of glyph 73 places a part by matching points"},
                       BadFontCase{"character map cut off",
                                   [] { return FuzzFinding("cmap-records-past-the-table.ttf"); },
                                   "its character map is cut off"},
