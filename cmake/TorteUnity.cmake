@@ -15,7 +15,9 @@ set(TORTE_UNITY_EXCLUDE
 set(TORTE_UNITY_EXCLUDE_TARGETS
     # Their test files give their helpers the same names (TOLERANCE, BOARD, DOWN) in anonymous namespaces.
     torte_engine_tests
-    torte_board_tests)
+    torte_board_tests
+    # Their tables name their layers alike (R, B, G), each file with its own colours.
+    torte_rules_tests)
 
 # Keeps the excluded sources of TARGET out of its batches, or the whole target when it is excluded.
 function(torte_apply_unity_exclusions TARGET)

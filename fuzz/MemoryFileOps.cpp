@@ -41,6 +41,10 @@ std::error_code MemoryFileOps::ReadAll(const std::filesystem::path& file, std::s
 
 std::error_code MemoryFileOps::OpenForWriting(const std::filesystem::path& file,
                                               std::unique_ptr<engine::OutputFile>& opened) {
+    // Only new files, as on a disk: a store picks another temporary name when this one is taken.
+    if (files_.contains(file)) {
+        return std::make_error_code(std::errc::file_exists);
+    }
     std::string& contents = files_[file];
     contents.clear();
     opened = std::make_unique<MemoryOutputFile>(contents);
@@ -60,6 +64,17 @@ std::error_code MemoryFileOps::Rename(const std::filesystem::path& from, const s
 
 std::error_code MemoryFileOps::Remove(const std::filesystem::path& file) {
     return files_.erase(file) == 1 ? std::error_code{} : Missing();
+}
+
+std::error_code MemoryFileOps::ListFolder(const std::filesystem::path& folder,
+                                          std::vector<std::string>& names) {
+    names.clear();
+    for (const auto& [file, contents] : files_) {
+        if (file.parent_path() == folder) {
+            names.push_back(file.filename().string());
+        }
+    }
+    return {};
 }
 
 }  // namespace fuzzing

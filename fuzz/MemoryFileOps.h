@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/FileOps.h"
 
@@ -22,6 +23,7 @@ class MemoryFileOps final : public engine::FileOps {
     std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     std::error_code SyncFolder(const std::filesystem::path&) override { return {}; }
     std::error_code Remove(const std::filesystem::path& file) override;
+    std::error_code ListFolder(const std::filesystem::path& folder, std::vector<std::string>& names) override;
     bool Exists(const std::filesystem::path& file) override { return files_.contains(file); }
 
   private:

@@ -12,18 +12,6 @@ constexpr std::uint64_t SEED_SALT = 0x6d656469617469ULL;
 
 }  // namespace
 
-const char* RewardTimingName(RewardTiming timing) {
-    switch (timing) {
-        case RewardTiming::BeforeClose:
-            return "beforeClose";
-        case RewardTiming::AfterClose:
-            return "afterClose";
-        case RewardTiming::Never:
-            return "never";
-    }
-    return "";
-}
-
 const char* AdForcingName(AdForcing forcing) {
     switch (forcing) {
         case AdForcing::None:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PlayerData.h"
 #include "engine/PreferenceStore.h"
 #include "sdk/AdsTestKit.h"
 #include "sdk/HalcyonSDK.h"
