@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "sdk/AnalyticsRecordFile.h"
 
 bool LocalEventAnalytics::Start() {
-    AnalyticsRecordFile::Append(SERVICE, {{"started", true}});
+    if (engine::Engine* current = engine::Engine::Current()) {
+        current->log().Info("Event analytics: started");
+    }
     return true;
 }
 
