@@ -7,6 +7,7 @@
 #include "board/LevelDescriptionFile.h"
 #include "mechanics/LevelSceneBuilder.h"
 #include "tools/GameLookup.h"
+#include "tools/SolutionScript.h"
 
 namespace tools_testing {
 
@@ -94,6 +95,7 @@ void PlayedLevelTest::Play(const rules::Move& move) {
     const StackLayer* layer = torte::GameLookup::LayerOf(PlateAt(move.plate), move.order);
     tap(layer != nullptr ? layer->layerCollider.get() : nullptr,
         "layer " + std::to_string(move.order) + " of plate " + std::to_string(move.plate));
+    runner.Advance(torte::SolutionScript::LIFT_WAIT);
     tap(PlateAt(move.target).stackPositionCollider.get(), "plate " + std::to_string(move.target));
 }
 
