@@ -1,7 +1,6 @@
 #include "engine/StoreFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 #include <unistd.h>
@@ -26,11 +25,6 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     std::filesystem::path result = file;
     result += suffix;
     return result;
-}
-
-std::string UnixTimeNow() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 
 }  // namespace
@@ -125,10 +119,11 @@ StoreFile::Attempt StoreFile::TryLoad(const std::filesystem::path& file, const R
 }
 
 std::string StoreFile::KeepAside(const std::filesystem::path& file, const char* what) {
-    const std::filesystem::path stem = WithSuffix(file, ".bad-" + UnixTimeNow());
-    std::filesystem::path kept = stem;
-    for (int copy = 2; ops_.Exists(kept); ++copy) {
-        kept = WithSuffix(stem, "-" + std::to_string(copy));
+    // Numbered rather than dated, the first number free: the same damaged files are set aside under the same
+    // names whenever the game meets them, so a run on them repeats.
+    std::filesystem::path kept;
+    for (int copy = 1; kept.empty() || ops_.Exists(kept); ++copy) {
+        kept = WithSuffix(file, ".bad-" + std::to_string(copy));
     }
     if (const std::error_code error = ops_.Rename(file, kept)) {
         if (file == file_) {

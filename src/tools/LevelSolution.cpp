@@ -1,8 +1,7 @@
 #include "tools/LevelSolution.h"
 
-#include <chrono>
-
 #include "board/LevelBoardState.h"
+#include "engine/ProcessMeter.h"
 #include "mechanics/LevelSceneBuilder.h"
 #include "tools/LevelMechanics.h"
 #include "tools/SolutionScript.h"
@@ -22,9 +21,9 @@ LevelSolution SolveLevel(const LevelDescription& level, std::uint64_t maxStates)
     solution.level = level.name;
     solution.budget = level.levelSO.maximumAllowedSteps;
 
-    const auto began = std::chrono::steady_clock::now();
+    const engine::ProcessMeter meter;
     solution.search = rules::Solve(start, rules::SolveOptions{.maxStates = maxStates});
-    solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    solution.seconds = meter.ElapsedSeconds();
 
     if (solution.search.solvable) {
         std::vector<glm::vec3> platePositions;

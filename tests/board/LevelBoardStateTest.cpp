@@ -25,7 +25,7 @@ json LevelWithEverything() {
             "stackLayerUpgrades": ["Candies", "Default", "Candies"] }
         ],
         "maximumAllowedSteps": 9,
-        "currentLevelType": "Ordered"
+        "currentLevelType": "Challenge"
       },
       "stackWinAmount": 3,
       "stackPositions": [
@@ -94,7 +94,7 @@ TEST_F(LevelBoardStateTest, TheRulesBoardHoldsTheLevelAsTheAuthoringRefreshLaysI
     EXPECT_EQ(level.targets[0].cakeIDs, (std::vector<std::int32_t>{10, 2}));
     EXPECT_EQ(level.targets[0].upgrades,
               (std::vector<StackLayerUpgrade>{StackLayerUpgrade::Candies, StackLayerUpgrade::Default}));
-    EXPECT_EQ(level.levelType, LevelType::Ordered);
+    EXPECT_EQ(level.levelType, LevelType::Challenge);
     EXPECT_EQ(level.maximumSteps, 9);
     EXPECT_EQ(level.stackWinAmount, 3);
     EXPECT_EQ(state.currentSteps, 0);
