@@ -27,20 +27,20 @@ struct GeneratedLevel {
 
 // Cakes of distinct colours whose layers are dealt out in a shuffled order over the plates that are not left
 // empty, one plate after the other; the level is won by finishing every cake.
-rules::BoardState Generate(const GeneratedLevel& spec) {
-    std::mt19937 random(spec.seed);
+rules::BoardState Generate(const GeneratedLevel& layout) {
+    std::mt19937 random(layout.seed);
     const auto below = [&random](std::int32_t count) {
         return static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(count));
     };
     auto level = std::make_shared<rules::LevelRules>();
-    level->maximumSteps = spec.maximumSteps;
-    level->stackWinAmount = spec.cakes;
+    level->maximumSteps = layout.maximumSteps;
+    level->stackWinAmount = layout.cakes;
     std::vector<ColorType> dealt;
-    for (std::int32_t cake = 0; cake < spec.cakes; ++cake) {
+    for (std::int32_t cake = 0; cake < layout.cakes; ++cake) {
         rules::Target target;
         target.targetID = cake;
-        for (std::int32_t layer = 0; layer < spec.layersPerCake; ++layer) {
-            const auto color = static_cast<ColorType>(below(spec.colours));
+        for (std::int32_t layer = 0; layer < layout.layersPerCake; ++layer) {
+            const auto color = static_cast<ColorType>(below(layout.colours));
             target.cakeIDs.push_back(LayerIDForColor(color));
             target.upgrades.push_back(StackLayerUpgrade::Default);
             dealt.push_back(color);
@@ -50,8 +50,8 @@ rules::BoardState Generate(const GeneratedLevel& spec) {
     for (std::size_t i = dealt.size(); i > 1; --i) {
         std::swap(dealt[i - 1], dealt[static_cast<std::size_t>(below(static_cast<std::int32_t>(i)))]);
     }
-    std::vector<rules::Plate> plates(static_cast<std::size_t>(spec.plates));
-    const std::int32_t filled = spec.plates - spec.emptyPlates;
+    std::vector<rules::Plate> plates(static_cast<std::size_t>(layout.plates));
+    const std::int32_t filled = layout.plates - layout.emptyPlates;
     for (std::size_t i = 0; i < dealt.size(); ++i) {
         rules::LayerInfo info;
         info.id = static_cast<std::int32_t>(i);

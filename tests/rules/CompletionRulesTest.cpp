@@ -72,24 +72,24 @@ TEST(CakeCheckTest, TheSourcePlateIsCheckedWithoutTheLayersLiftedFromIt) {
 
 TEST(WinTest, TheCheckThatMakesTheCountEqualToTheGoalWins) {
     // Two single-layer cakes: a move that leaves both plates as they are finishes two at once.
-    const LevelSpec spec{.plates = {{{R}}, {{R}}, {{G}}, {}}, .targets = {{{R}}}, .stackWinAmount = 1};
-    const rules::ApplyResult both = Play(MakeBoard(spec), {.plate = 2, .order = 1, .target = 3});
+    const LevelSpec layout{.plates = {{{R}}, {{R}}, {{G}}, {}}, .targets = {{{R}}}, .stackWinAmount = 1};
+    const rules::ApplyResult both = Play(MakeBoard(layout), {.plate = 2, .order = 1, .target = 3});
     EXPECT_EQ(both.state.matchingListsCount, 2);
     EXPECT_FALSE(both.state.won) << "a check that passes the goal never wins";
     EXPECT_FALSE(rules::LegalMoves(both.state).empty());
 
-    const rules::ApplyResult one = Play(MakeBoard(spec), {.plate = 2, .order = 1, .target = 0});
+    const rules::ApplyResult one = Play(MakeBoard(layout), {.plate = 2, .order = 1, .target = 0});
     EXPECT_EQ(one.state.matchingListsCount, 1);
     EXPECT_TRUE(one.state.won);
     EXPECT_TRUE(rules::LegalMoves(one.state).empty());
 }
 
 TEST(WinTest, TheLastStepStillWinsAndOtherwiseLoses) {
-    const LevelSpec spec{.plates = {{{B}}, {{R}}, {{G}}}, .targets = {{{R, B}}}, .maximumSteps = 1};
-    const rules::ApplyResult win = Play(MakeBoard(spec), {.plate = 1, .order = 1, .target = 0});
+    const LevelSpec layout{.plates = {{{B}}, {{R}}, {{G}}}, .targets = {{{R, B}}}, .maximumSteps = 1};
+    const rules::ApplyResult win = Play(MakeBoard(layout), {.plate = 1, .order = 1, .target = 0});
     EXPECT_TRUE(win.state.won);
     EXPECT_FALSE(win.state.lost);
-    const rules::ApplyResult lose = Play(MakeBoard(spec), {.plate = 2, .order = 1, .target = 0});
+    const rules::ApplyResult lose = Play(MakeBoard(layout), {.plate = 2, .order = 1, .target = 0});
     EXPECT_EQ(EventNames(lose.events), "lifted dropped step lost");
     EXPECT_TRUE(lose.state.lost);
     EXPECT_EQ(rules::Apply(lose.state, {.plate = 1, .order = 1, .target = 0}).refusal,

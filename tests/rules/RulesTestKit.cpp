@@ -5,38 +5,38 @@
 namespace rules_testing {
 
 LayerSpec LayerSpec::Candy() const {
-    LayerSpec spec = *this;
-    spec.upgrade = StackLayerUpgrade::Candies;
-    return spec;
+    LayerSpec layout = *this;
+    layout.upgrade = StackLayerUpgrade::Candies;
+    return layout;
 }
 
 LayerSpec LayerSpec::Locked(std::int32_t id) const {
-    LayerSpec spec = *this;
-    spec.kind = StackLayerType::Locked;
-    spec.lockID_1 = id;
-    return spec;
+    LayerSpec layout = *this;
+    layout.kind = StackLayerType::Locked;
+    layout.lockID_1 = id;
+    return layout;
 }
 
 LayerSpec LayerSpec::DoubleLocked(std::int32_t id1, std::int32_t id2) const {
-    LayerSpec spec = *this;
-    spec.kind = StackLayerType::DoubleLocked;
-    spec.lockID_1 = id1;
-    spec.lockID_2 = id2;
-    return spec;
+    LayerSpec layout = *this;
+    layout.kind = StackLayerType::DoubleLocked;
+    layout.lockID_1 = id1;
+    layout.lockID_2 = id2;
+    return layout;
 }
 
 LayerSpec LayerSpec::Key(std::int32_t id) const {
-    LayerSpec spec = *this;
-    spec.hasKey = true;
-    spec.keyID = id;
-    return spec;
+    LayerSpec layout = *this;
+    layout.hasKey = true;
+    layout.keyID = id;
+    return layout;
 }
 
 LayerSpec LayerSpec::Bees(std::int32_t count) const {
-    LayerSpec spec = *this;
-    spec.kind = StackLayerType::Bees;
-    spec.beeNumber = count;
-    return spec;
+    LayerSpec layout = *this;
+    layout.kind = StackLayerType::Bees;
+    layout.beeNumber = count;
+    return layout;
 }
 
 LayerSpec Lay(ColorType color) {
@@ -58,13 +58,13 @@ std::int32_t LockAmountOf(StackLayerType kind) {
 
 }  // namespace
 
-rules::BoardState MakeBoard(const LevelSpec& spec) {
+rules::BoardState MakeBoard(const LevelSpec& layout) {
     auto level = std::make_shared<rules::LevelRules>();
-    level->levelType = spec.levelType;
-    level->maximumSteps = spec.maximumSteps;
-    level->stackWinAmount = spec.stackWinAmount;
+    level->levelType = layout.levelType;
+    level->maximumSteps = layout.maximumSteps;
+    level->stackWinAmount = layout.stackWinAmount;
     std::vector<rules::Plate> plates;
-    for (const PlateSpec& plateSpec : spec.plates) {
+    for (const PlateSpec& plateSpec : layout.plates) {
         rules::Plate plate;
         plate.mergeEnabled = plateSpec.mergeEnabled;
         const auto first = static_cast<std::int32_t>(level->layers.size());
@@ -102,7 +102,7 @@ rules::BoardState MakeBoard(const LevelSpec& spec) {
         }
         plates.push_back(std::move(plate));
     }
-    for (const TargetSpec& targetSpec : spec.targets) {
+    for (const TargetSpec& targetSpec : layout.targets) {
         rules::Target target{.targetID = targetSpec.targetID, .cakeIDs = {}, .upgrades = {}};
         for (const LayerSpec& layer : targetSpec.layers) {
             target.cakeIDs.push_back(LayerIDForColor(layer.color));

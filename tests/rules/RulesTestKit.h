@@ -38,7 +38,7 @@ struct PlateSpec {
 };
 
 struct TargetSpec {
-    // Top layer first; a candy layer where the spec says so.
+    // Top layer first; a candy layer where the layout says so.
     std::vector<LayerSpec> layers;
     std::int32_t targetID = 0;
 };
@@ -52,7 +52,7 @@ struct LevelSpec {
 };
 
 // Layer ids are given plate by plate, bottom up, from 0.
-rules::BoardState MakeBoard(const LevelSpec& spec);
+rules::BoardState MakeBoard(const LevelSpec& layout);
 
 // The colours of each plate bottom first, "R*" for a candy layer: {"R B", "", "G*"}.
 std::vector<std::string> Colours(const rules::BoardState& state);

@@ -70,24 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SolveCase>& param) { return param.param.name; });
 
 TEST(SolverLimitsTest, NoWinWithinTheBudgetIsAFinishedSearchWithNoMoves) {
-    LevelSpec spec{.plates = {{{G}}, {{B, R}}, {}}, .targets = {{{B, R, G}}}, .maximumSteps = 1};
-    const rules::SolveResult tight = rules::Solve(MakeBoard(spec));
+    LevelSpec layout{.plates = {{{G}}, {{B, R}}, {}}, .targets = {{{B, R, G}}}, .maximumSteps = 1};
+    const rules::SolveResult tight = rules::Solve(MakeBoard(layout));
     EXPECT_FALSE(tight.solvable);
     EXPECT_TRUE(tight.complete);
     EXPECT_TRUE(tight.moves.empty());
 
     // Two single-layer cakes and a goal of one: every move either finishes both or none.
-    spec = {.plates = {{{R}}, {{R}}}, .targets = {{{R}}}, .maximumSteps = 20};
-    const rules::SolveResult never = rules::Solve(MakeBoard(spec));
+    layout = {.plates = {{{R}}, {{R}}}, .targets = {{{R}}}, .maximumSteps = 20};
+    const rules::SolveResult never = rules::Solve(MakeBoard(layout));
     EXPECT_FALSE(never.solvable);
     EXPECT_TRUE(never.complete);
 }
 
 TEST(SolverLimitsTest, MaxStatesStopsTheSearchUndecided) {
-    const LevelSpec spec{.plates = {{{G, Y, B}}, {{B, R, Y}}, {{R, G}}, {}, {}},
-                         .targets = {{{R, B, G, Y, Y}}},
-                         .maximumSteps = 30};
-    const rules::SolveResult result = rules::Solve(MakeBoard(spec), {.maxStates = 50});
+    const LevelSpec layout{.plates = {{{G, Y, B}}, {{B, R, Y}}, {{R, G}}, {}, {}},
+                           .targets = {{{R, B, G, Y, Y}}},
+                           .maximumSteps = 30};
+    const rules::SolveResult result = rules::Solve(MakeBoard(layout), {.maxStates = 50});
     EXPECT_FALSE(result.complete);
     EXPECT_FALSE(result.solvable);
     EXPECT_EQ(result.statesExplored, 50u);
