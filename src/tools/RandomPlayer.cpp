@@ -88,42 +88,46 @@ std::optional<std::string> RandomPlayer::TapOn(Target target, engine::Engine& en
     return std::nullopt;
 }
 
-std::optional<std::string> RandomPlayer::TapLayer(const ScreenTapper& tapper) {
+std::optional<std::string> RandomPlayer::TapOnRandomPlates(const PlateTap& tap) {
     const Level* level = GameLookup::CurrentLevel();
     if (level == nullptr || level->stackPositions.empty()) {
         return std::nullopt;
     }
     for (int attempt = 0; attempt < BOARD_TRIES; ++attempt) {
         const int plateIndex = random_.Range(0, static_cast<int>(level->stackPositions.size()));
-        const StackPosition* plate = GameLookup::PlateOf(*level, plateIndex);
-        const int count = plate != nullptr ? plate->GetStackLayerAmount() : 0;
-        if (count == 0) {
-            continue;
-        }
-        const int order = random_.Range(1, count + 1);
-        const StackLayer* layer = GameLookup::LayerOf(*plate, order);
-        const engine::Collider* collider = layer != nullptr ? layer->layerCollider.get() : nullptr;
-        if (collider != nullptr && tapper.PointOn(*collider)) {
-            return "tap layer " + std::to_string(plateIndex) + " " + std::to_string(order);
+        if (const StackPosition* plate = GameLookup::PlateOf(*level, plateIndex)) {
+            if (std::optional<std::string> line = tap(plateIndex, *plate)) {
+                return line;
+            }
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> RandomPlayer::TapPlate(const ScreenTapper& tapper) {
-    const Level* level = GameLookup::CurrentLevel();
-    if (level == nullptr || level->stackPositions.empty()) {
-        return std::nullopt;
-    }
-    for (int attempt = 0; attempt < BOARD_TRIES; ++attempt) {
-        const int plateIndex = random_.Range(0, static_cast<int>(level->stackPositions.size()));
-        const StackPosition* plate = GameLookup::PlateOf(*level, plateIndex);
-        const engine::Collider* collider = plate != nullptr ? plate->stackPositionCollider.get() : nullptr;
-        if (collider != nullptr && tapper.PointOn(*collider)) {
-            return "tap plate " + std::to_string(plateIndex);
+std::optional<std::string> RandomPlayer::TapLayer(const ScreenTapper& tapper) {
+    return TapOnRandomPlates([&](int plateIndex, const StackPosition& plate) -> std::optional<std::string> {
+        const int count = plate.GetStackLayerAmount();
+        if (count == 0) {
+            return std::nullopt;
         }
-    }
-    return std::nullopt;
+        const int order = random_.Range(1, count + 1);
+        const StackLayer* layer = GameLookup::LayerOf(plate, order);
+        const engine::Collider* collider = layer != nullptr ? layer->layerCollider.get() : nullptr;
+        if (collider == nullptr || !tapper.PointOn(*collider)) {
+            return std::nullopt;
+        }
+        return "tap layer " + std::to_string(plateIndex) + " " + std::to_string(order);
+    });
+}
+
+std::optional<std::string> RandomPlayer::TapPlate(const ScreenTapper& tapper) {
+    return TapOnRandomPlates([&](int plateIndex, const StackPosition& plate) -> std::optional<std::string> {
+        const engine::Collider* collider = plate.stackPositionCollider.get();
+        if (collider == nullptr || !tapper.PointOn(*collider)) {
+            return std::nullopt;
+        }
+        return "tap plate " + std::to_string(plateIndex);
+    });
 }
 
 std::optional<std::string> RandomPlayer::TapButton(engine::Engine& engine, const ScreenTapper& tapper) {

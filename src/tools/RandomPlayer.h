@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/Random.h"
+
+class StackPosition;
 
 namespace engine {
 class Engine;
@@ -39,6 +42,9 @@ class RandomPlayer {
     enum class Target { Layer, Plate, Button, Empty };
 
     std::optional<std::string> TapOn(Target target, engine::Engine& engine, const ScreenTapper& tapper);
+    // Draws plates at random, a few times, and offers each to `tap`; the first line it gives is the move.
+    using PlateTap = std::function<std::optional<std::string>(int plateIndex, const StackPosition& plate)>;
+    std::optional<std::string> TapOnRandomPlates(const PlateTap& tap);
     std::optional<std::string> TapLayer(const ScreenTapper& tapper);
     std::optional<std::string> TapPlate(const ScreenTapper& tapper);
     std::optional<std::string> TapButton(engine::Engine& engine, const ScreenTapper& tapper);
