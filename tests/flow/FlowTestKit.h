@@ -41,17 +41,19 @@ class GameTest : public engine::testing::EngineTest {
   protected:
     static constexpr double BOOT_TIMEOUT = 10.0;
 
-    // Registers the game's scenes with the fixture levels; the game boots with the next frame.
-    void Register(MainSettings settings = FlowSettings()) {
+    // Registers the game's scenes with the levels of `levels` (the fixture levels unless given); the game
+    // boots with the next frame.
+    void Register(MainSettings settings = FlowSettings(), const std::filesystem::path& levels = FLOW_LEVELS) {
         auto gameplay = std::make_shared<const GameplaySettingsSO>();
         GameScenes::Register(engine, std::make_shared<const MainSettings>(std::move(settings)), gameplay,
-                             GameScenes::LevelFolder(FLOW_LEVELS, gameplay));
+                             GameScenes::LevelFolder(levels, gameplay));
         GameScenes::Boot(engine);
     }
 
     // Registers, boots and plays on until the lobby shows with the level loaded.
-    void BootToLobby(MainSettings settings = FlowSettings()) {
-        Register(std::move(settings));
+    void BootToLobby(MainSettings settings = FlowSettings(),
+                     const std::filesystem::path& levels = FLOW_LEVELS) {
+        Register(std::move(settings), levels);
         ASSERT_TRUE(StepUntil([this] { return LobbyIsUp(); }, BOOT_TIMEOUT)) << "the lobby never came up";
     }
 

@@ -19,8 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* SHIPPED_LEVELS[] = {"Level_01", "Level_02", "Level_03",
-                                          "Level_04", "Level_05", "Level_06"};
 constexpr std::uint32_t GENERATED_LEVELS = 40;
 // Random move sequences played on each level, and their length at most.
 constexpr std::uint32_t SEQUENCES_PER_SHIPPED_LEVEL = 6;
@@ -34,6 +32,12 @@ json ShippedLevel(const std::string& name) {
     return OnTestGrid(json::parse(file));
 }
 
+// The levels the game plays, in its order.
+std::vector<std::string> ShippedLevelNames() {
+    std::ifstream file(std::string(TORTE_DATA_DIR) + "/main.json");
+    return json::parse(file).at("levelNames").get<std::vector<std::string>>();
+}
+
 // "Level_03" for a shipped level, "generated 17" for a generated one.
 struct LevelSource {
     std::string shipped;
@@ -45,7 +49,7 @@ struct LevelSource {
 
 std::vector<LevelSource> AllLevels() {
     std::vector<LevelSource> levels;
-    for (const char* name : SHIPPED_LEVELS) {
+    for (const std::string& name : ShippedLevelNames()) {
         levels.push_back({name, 0});
     }
     for (std::uint32_t seed = 1; seed <= GENERATED_LEVELS; ++seed) {
