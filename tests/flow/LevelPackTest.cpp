@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Kestrel::LevelManager;
-
 const fs::path DATA_DIR = TORTE_DATA_DIR;
 
 // The game as it ships: data/main.json and the levels of data/levels.
@@ -32,7 +30,7 @@ class LevelPackTest : public ScreenTest {
     }
 
     void BootThePack(std::int32_t storedLevelNumber) {
-        engine.preferences().SetInt(LevelManager::LEVEL_NUMBER_SAVE_KEY, storedLevelNumber);
+        engine.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, storedLevelNumber);
         BootToLobby(PackSettings(), DATA_DIR / "levels");
     }
 
@@ -77,7 +75,7 @@ TEST_F(LevelPackTest, AfterTheLastLevelTheGameGoesOnWithLevelsOfThePackDrawnAtRa
         return;
     }
     ASSERT_TRUE(StepUntil([this] { return Shown(Screens().winCanvas); }, WIN_SCREEN_TIMEOUT));
-    EXPECT_EQ(engine.preferences().GetInt(LevelManager::LEVEL_NUMBER_SAVE_KEY), last + 1);
+    EXPECT_EQ(engine.preferences().GetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY), last + 1);
     EXPECT_FALSE(logged.Contains("LEVEL INDEX IS BIGGER"));
 
     const engine::ObjectId wonGame = Game().id();
