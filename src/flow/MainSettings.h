@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "mechanics/LayerPictureSet.h"
 #include "sdk/LocalMediationSettings.h"
 
 // The coin flight of the win screen.
@@ -60,4 +62,7 @@ struct MainSettings {
     std::optional<std::string> specificLevelName;
     // The developer button and pop-up (`torte --developer`); never read from the settings file.
     bool developerMenu = false;
+    // The cake icons the order cards show, read once from the data folder (GameScenes::LoadOrderCardIcons);
+    // null for the pictures the cards paint themselves.
+    std::shared_ptr<const LayerPictureSet> orderCardIcons;
 };
