@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "flow/GameScenes.h"
 #include "framework/SingletonBase.h"
+#include "tools/EditingAidActions.h"
 
 namespace torte {
 namespace {
@@ -68,6 +69,9 @@ void UseUiFont(engine::Engine& engine, const std::filesystem::path& dataFolder) 
 void BootGame(engine::Engine& engine, const PlayOptions& options, const std::filesystem::path& dataFolder) {
     GameScenes::RegisterGame(engine, dataFolder, [&options](MainSettings& settings) {
         settings.developerMenu = options.developerMenu;
+        if (options.developerMenu) {
+            settings.developerActions = EditingAidActions::All();
+        }
     });
     GameScenes::Boot(engine);
 }

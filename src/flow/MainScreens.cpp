@@ -150,7 +150,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     screens.canvasNewWeapon = RewardPopupBuilder::Build(kit, root);
     SettingsScreensBuilder::Build(kit, root, screens, settings);
     if (settings.developerMenu) {
-        CheatMenuBuilder::Build(kit, root);
+        CheatMenuBuilder::Build(kit, root, settings.developerActions);
     }
     SaveNoticeBuilder::Build(kit, root);
     screens.loadingImageFade = BuildFade(kit, root);

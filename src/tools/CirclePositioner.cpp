@@ -16,7 +16,7 @@ void CirclePositioner::Validate() {
     for (const engine::Ref<engine::GameObject>& object : objectsToPosition) {
         if (engine::GameObject* plate = object.get()) {
             const glm::vec3 position = plate->transform().position();
-            plate->transform().SetPosition({position.x, PLATE_HEIGHT, position.z});
+            plate->transform().SetPosition({position.x, plateHeight, position.z});
         }
     }
 }
@@ -29,7 +29,7 @@ void CirclePositioner::PositionObjectsInCircle() {
             continue;
         }
         const float angle = glm::radians(static_cast<float>(i) * 360.0f / count);
-        plate->transform().SetPosition({radius * std::sin(angle), PLATE_HEIGHT, radius * std::cos(angle)});
+        plate->transform().SetPosition({radius * std::sin(angle), plateHeight, radius * std::cos(angle)});
         if (auto* refresher = plate->GetComponent<StackPositionRefresher>()) {
             refresher->RePosition();
         }

@@ -13,18 +13,19 @@ class CirclePositioner final : public engine::Component {
   public:
     static constexpr const char* ROTATING_TABLE_NAME = "RotatingTable";
     static constexpr glm::vec3 TABLE_POSITION{0.0f, -0.1f, 0.0f};
-    // The plates' height on the table.
-    static constexpr float PLATE_HEIGHT = -0.065f;
+    // The plates' height on the rotating table.
+    static constexpr float DEFAULT_PLATE_HEIGHT = -0.065f;
 
     std::vector<engine::Ref<engine::GameObject>> objectsToPosition;
     float radius = 5.0f;
+    float plateHeight = DEFAULT_PLATE_HEIGHT;
     // Found by name in Validate.
     engine::Ref<engine::GameObject> rotatingTable;
 
     // Authoring refresh: puts the object named ROTATING_TABLE_NAME (when there is one) at TABLE_POSITION and
-    // every plate at PLATE_HEIGHT, keeping x and z.
+    // every plate at plateHeight, keeping x and z.
     void Validate();
-    // Plate i of n at i * 360 / n degrees round the circle, from +z towards +x, at PLATE_HEIGHT; each
+    // Plate i of n at i * 360 / n degrees round the circle, from +z towards +x, at plateHeight; each
     // plate's StackPositionRefresher then stands its layers over it again.
     void PositionObjectsInCircle();
 };
