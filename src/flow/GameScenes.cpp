@@ -42,7 +42,7 @@ std::unique_ptr<engine::DataSceneLoader> GameScenes::LevelFolder(
 }
 
 std::string GameScenes::LoadOrderCardIcons(MainSettings& settings, const std::filesystem::path& dataFolder) {
-    LayerPictureSet::IconsLoad icons =
+    LayerIconsLoad icons =
         LayerPictureSet::LoadIcons(dataFolder / LAYER_ICONS_FOLDER, CreateStackLayerSettingsSet());
     settings.orderCardIcons =
         icons.pictures ? std::make_shared<const LayerPictureSet>(std::move(*icons.pictures)) : nullptr;

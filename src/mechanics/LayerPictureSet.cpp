@@ -40,7 +40,7 @@ LayerPictureSet LayerPictureSet::Painted(LayerPictures& pictures) {
     return set;
 }
 
-LayerPictureSet::IconsLoad LayerPictureSet::LoadIcons(const std::filesystem::path& folder,
+LayerIconsLoad LayerPictureSet::LoadIcons(const std::filesystem::path& folder,
                                                       const StackLayerSettingsSet& looks) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {

@@ -9,6 +9,7 @@
 #include "engine/SpriteTypes.h"
 
 class LayerPictures;
+struct LayerIconsLoad;
 
 // The order cards' pictures of the 13 layer colours, plain and candy, and how they stack on a card: the
 // cake icons rendered by `torte icons` when a complete set of them is there, else the pictures painted in
@@ -24,15 +25,16 @@ struct LayerPictureSet {
 
     static LayerPictureSet Painted(LayerPictures& pictures);
 
-    struct IconsLoad {
-        // Empty when the folder holds no complete set.
-        std::optional<LayerPictureSet> pictures;
-        // What was wrong with a set that is there in part or damaged; empty when all is well or there is no
-        // set at all.
-        std::string problem;
-    };
     // The icons `torte icons` writes into `folder` for these looks (LayerIconView::FileName), each cut to
     // the band of the picture where its layer shows. All must be there, square and readable, or none is
     // used: a card never mixes rendered and painted layers.
-    static IconsLoad LoadIcons(const std::filesystem::path& folder, const StackLayerSettingsSet& looks);
+    static LayerIconsLoad LoadIcons(const std::filesystem::path& folder, const StackLayerSettingsSet& looks);
+};
+
+struct LayerIconsLoad {
+    // Empty when the folder holds no complete set.
+    std::optional<LayerPictureSet> pictures;
+    // What was wrong with a set that is there in part or damaged; empty when all is well or there is no set
+    // at all.
+    std::string problem;
 };
