@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         // other.
         return commandLine.exit(error) == 0 ? 0 : torte::SimCommand::EXIT_BAD_INPUT;
     }
-    const torte::DataLocator::Result data = torte::DataLocator::Find(torte::DataLocator::ThisProgram(argv[0]));
+    const torte::DataLocator::Result data =
+        torte::DataLocator::Find(torte::DataLocator::ThisProgram(argv[0]));
     if (version) {
         std::cout << (verbose ? torte::VersionText::Verbose(data) : torte::VersionText::Short());
         return 0;

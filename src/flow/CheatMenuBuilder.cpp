@@ -53,7 +53,8 @@ GameObject& BuildPopup(engine::Engine& engine, const std::vector<DeveloperAction
     }
     actions.push_back({MainScreens::CLOSE_CHEAT_MENU_BUTTON_NAME, "Close", ScreenPalette::COCOA_SOFT,
                        &CheatMenuPopup::CloseCheatMenu});
-    const float topButton = FIRST_BUTTON_FROM_BOTTOM + BUTTON_SPACING * static_cast<float>(actions.size() - 1);
+    const float topButton =
+        FIRST_BUTTON_FROM_BOTTOM + BUTTON_SPACING * static_cast<float>(actions.size() - 1);
     const DialogFrame frame = DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1,
                                                  {900.0f, topButton + TOP_ROOM});
     frame.AddLine(kit, "Title", "Developer", 120.0f, 90.0f, ScreenPalette::COCOA);

@@ -46,8 +46,9 @@ std::string GameScenes::LoadOrderCardIcons(MainSettings& settings, const std::fi
         LayerPictureSet::LoadIcons(dataFolder / LAYER_ICONS_FOLDER, CreateStackLayerSettingsSet());
     settings.orderCardIcons =
         icons.pictures ? std::make_shared<const LayerPictureSet>(std::move(*icons.pictures)) : nullptr;
-    return icons.problem.empty() ? std::string()
-                                 : "Order cards: " + icons.problem + "; the cards paint their own layer pictures";
+    return icons.problem.empty()
+               ? std::string()
+               : "Order cards: " + icons.problem + "; the cards paint their own layer pictures";
 }
 
 void GameScenes::Boot(engine::Engine& engine) {

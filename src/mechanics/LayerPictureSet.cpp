@@ -41,7 +41,7 @@ LayerPictureSet LayerPictureSet::Painted(LayerPictures& pictures) {
 }
 
 LayerIconsLoad LayerPictureSet::LoadIcons(const std::filesystem::path& folder,
-                                                      const StackLayerSettingsSet& looks) {
+                                          const StackLayerSettingsSet& looks) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         return {};

@@ -66,7 +66,8 @@ engine::Routine CakeScreenshotController::TakeScreenshots() {
     }
     for (const bool candyPass : {false, true}) {
         for (const std::shared_ptr<const StackLayerSettingsSO>& look : stackLayerSettings) {
-            const std::filesystem::path file = folder / LayerIconView::FileName(*look, candyPass || hasCandies);
+            const std::filesystem::path file =
+                folder / LayerIconView::FileName(*look, candyPass || hasCandies);
             const engine::Ref<StackLayer> sample = MakeSample(look);
             if (!sample) {
                 continue;
@@ -113,7 +114,9 @@ void CakeScreenshotController::TakeMultipleScreenshotsFast() {
             Fail("Screenshot: " + file.string() + ": nothing draws the screen");
         } else {
             try {
-                capture->Capture(*camera, {.width = engine().screen().width(), .height = engine().screen().height()})
+                capture
+                    ->Capture(*camera,
+                              {.width = engine().screen().width(), .height = engine().screen().height()})
                     .WritePng(file);
                 ++picturesWritten_;
                 engine().log().Info(SAVED_LOG + file.string());

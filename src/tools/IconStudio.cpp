@@ -80,8 +80,8 @@ CakeScreenshotController& IconStudio::BuildLayerIcons(engine::Engine& engine, co
     const StackLayerSettingsSet& looks = factory->layerSettings();
     controller.stackLayerSettings.assign(looks.begin(), looks.end());
     controller.cakeLayerTemplate = factory->StackLayerTemplate();
-    controller.screenshotCamera = AddCamera(engine, view.lookAt, LayerIconView::ELEVATION_DEGREES,
-                                            view.orthographicSize);
+    controller.screenshotCamera =
+        AddCamera(engine, view.lookAt, LayerIconView::ELEVATION_DEGREES, view.orthographicSize);
     controller.screenshotWidth = settings.size;
     controller.screenshotHeight = settings.size;
     controller.dataFolder = settings.dataFolder;
@@ -104,7 +104,8 @@ engine::Camera& IconStudio::BuildWholeCake(engine::Engine& engine) {
     const auto layers = static_cast<float>(std::size(CAKE_LAYERS));
     float height = 0.0f;
     for (const ColorType color : CAKE_LAYERS) {
-        StackLayer& layer = factory->CreateStackLayer(engine, &plate.gameObject(), std::string(EnumName(color)));
+        StackLayer& layer =
+            factory->CreateStackLayer(engine, &plate.gameObject(), std::string(EnumName(color)));
         layer.transform().SetLocalPosition({0.0f, height, 0.0f});
         layer.SetLayerColorType(color);
         height += CAKE_LAYER_HEIGHT;

@@ -73,8 +73,10 @@ TEST_F(OrderCardIconsTest, APartOrDamagedSetIsLeftOutAndSaysWhy) {
         const char* problem;
     };
     const Case cases[] = {
-        {"missing", [](const fs::path& icon) { fs::remove(icon); }, "1 icons are missing, the first LayerData Red_merged.png"},
-        {"not a picture", [](const fs::path& icon) { std::ofstream(icon) << "not a png"; }, "LayerData Red_merged.png"},
+        {"missing", [](const fs::path& icon) { fs::remove(icon); },
+         "1 icons are missing, the first LayerData Red_merged.png"},
+        {"not a picture", [](const fs::path& icon) { std::ofstream(icon) << "not a png"; },
+         "LayerData Red_merged.png"},
         {"not square", [](const fs::path& icon) { engine::Image(64, 32).WritePng(icon); }, "not square"},
     };
     for (const Case& c : cases) {

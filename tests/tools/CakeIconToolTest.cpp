@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 class CakeIconToolTest : public engine::testing::EngineTest {
   protected:
     CakeScreenshotController& Studio() {
-        return IconStudio::BuildLayerIcons(engine, {.dataFolder = scratch.path(), .iconsFolder = Out(), .size = 32});
+        return IconStudio::BuildLayerIcons(engine,
+                                           {.dataFolder = scratch.path(), .iconsFolder = Out(), .size = 32});
     }
     fs::path Out() const { return scratch.path() / "icons"; }
 

@@ -38,7 +38,8 @@ TEST_F(EditingAidsTest, CirclePositionerStandsFourPlatesAtTheQuarterTurnsAndThei
     }
     // The first plate carries two layers, which its refresher stands over it again.
     auto& refresher = plates[0]->AddComponent<StackPositionRefresher>();
-    refresher.stackLayers = {Create("Bottom").AddComponent<StackLayer>(), Create("Top").AddComponent<StackLayer>()};
+    refresher.stackLayers = {Create("Bottom").AddComponent<StackLayer>(),
+                             Create("Top").AddComponent<StackLayer>()};
 
     positioner.Validate();
     EXPECT_EQ(positioner.rotatingTable.get(), &table);
@@ -46,8 +47,8 @@ TEST_F(EditingAidsTest, CirclePositionerStandsFourPlatesAtTheQuarterTurnsAndThei
     EXPECT_TRUE(Near(plates[1]->transform().position(), {1.0f, -0.065f, 2.0f})) << "x and z kept";
 
     positioner.PositionObjectsInCircle();
-    const glm::vec3 wanted[] = {{0.0f, -0.065f, 5.0f}, {5.0f, -0.065f, 0.0f}, {0.0f, -0.065f, -5.0f},
-                                {-5.0f, -0.065f, 0.0f}};
+    const glm::vec3 wanted[] = {
+        {0.0f, -0.065f, 5.0f}, {5.0f, -0.065f, 0.0f}, {0.0f, -0.065f, -5.0f}, {-5.0f, -0.065f, 0.0f}};
     for (std::size_t i = 0; i < plates.size(); ++i) {
         EXPECT_TRUE(Near(plates[i]->transform().position(), wanted[i])) << "plate " << i;
     }
