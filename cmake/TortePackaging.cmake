@@ -1,5 +1,7 @@
 # Installing the game as a Linux desktop game, and its Debian package.
 include(GNUInstallDirs)
+# Installing (and so cpack) takes the game as built: scripts/package builds it, not everything else first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(TORTE_APP_ID game.torte.Torte)
 # The hicolor theme sizes the committed desktop icons come in (packaging/icons, made by scripts/icons).

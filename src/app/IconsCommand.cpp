@@ -76,7 +76,8 @@ int IconsCommand::Run(const IconsOptions& options, const std::filesystem::path& 
     engine.log().AddSink(terminal);
     bool ok = false;
     try {
-        const engine::OffscreenContext context(options.size, options.size);
+        // The pictures are drawn into targets of their own: the context's window only has to exist.
+        const engine::OffscreenContext context(CONTEXT_SIDE, CONTEXT_SIDE);
         engine::GlRenderer renderer(engine);
         engine.SetPictureCapture(&renderer);
         if (options.appIcon) {

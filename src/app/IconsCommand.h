@@ -28,6 +28,7 @@ class IconsCommand final {
     static constexpr double MAX_SIMULATED_SECONDS = 600.0;
     // How long the app icon's candy layer takes to grow its candies.
     static constexpr double APP_ICON_SETTLE_SECONDS = 2.0;
+    static constexpr int CONTEXT_SIDE = 16;
 
     IconsCommand() = delete;
 

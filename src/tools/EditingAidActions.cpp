@@ -27,7 +27,7 @@ std::vector<DeveloperAction> EditingAidActions::All() {
 }
 
 void EditingAidActions::PlatesInCircle(engine::Engine& engine) {
-    Level* level = GameLookup::CurrentLevel();
+    Level* level = torte::GameLookup::CurrentLevel();
     if (level == nullptr) {
         engine.log().Warning("Plates in a circle: no level is loaded");
         return;
