@@ -1,7 +1,6 @@
 #include "tools/CakeScreenshotController.h"
 
 #include <exception>
-#include <functional>
 #include <system_error>
 
 #include <glm/gtc/quaternion.hpp>
@@ -79,10 +78,9 @@ engine::Routine CakeScreenshotController::TakeScreenshots() {
             if (candyPass) {
                 // The upgrade grows the candies in from nothing: the picture waits for them.
                 const double deadline = engine().time().time() + MAX_SETTLE_SECONDS;
-                const std::function<bool()> settled = [this, sample, deadline] {
-                    return !sample || AtRest(*sample) || engine().time().time() >= deadline;
-                };
-                co_await engine::WaitUntil{settled};
+                while (sample && !AtRest(*sample) && engine().time().time() < deadline) {
+                    co_await engine::NextFrame{};
+                }
             }
             if (sample && CaptureScreenshot(file)) {
                 engine().log().Info(SAVED_LOG + file.string());
