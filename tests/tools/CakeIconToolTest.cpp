@@ -68,6 +68,16 @@ TEST_F(CakeIconToolTest, APathThatCannotBeAFolderEndsTheCaptureWithAnError) {
     EXPECT_TRUE(logged.Contains("cannot make the folder"));
 }
 
+TEST_F(CakeIconToolTest, TheQuickCaptureMakesItsFolderUnderTheDataFolderAndTakesEveryLookInOneCall) {
+    CakeScreenshotController& controller = Studio();
+    controller.TakeMultipleScreenshotsFast();
+    EXPECT_TRUE(fs::is_directory(scratch.path() / CakeScreenshotController::DEFAULT_SCREENSHOTS_FOLDER));
+    // No renderer draws the screen here: every look is tried and fails aloud, and no sample is left.
+    EXPECT_EQ(controller.failures(), COLOR_TYPE_COUNT);
+    EXPECT_TRUE(logged.Contains("nothing draws the screen"));
+    EXPECT_EQ(engine.FindObjectsOfType<StackLayer>(true).size(), 1u);
+}
+
 TEST_F(CakeIconToolTest, ThePreviewSampleShowsCandiesExactlyWhenTheFirstPassDoes) {
     CakeScreenshotController& controller = Studio();
     StackLayerScreenshoter& sample = *controller.stackLayerScreenshoter;
