@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,14 @@ class CakeIconToolTest : public engine::testing::EngineTest {
                                            {.dataFolder = scratch.path(), .iconsFolder = Out(), .size = 32});
     }
     fs::path Out() const { return scratch.path() / "icons"; }
+    // Log lines holding `text`.
+    std::size_t Mentions(const std::string& text) const {
+        std::size_t count = 0;
+        for (const engine::LogEntry& entry : logged.entries()) {
+            count += entry.text.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
 
     // Steps until the full capture ends, at most a simulated minute.
     void RunCapture(CakeScreenshotController& controller) {
@@ -50,8 +59,8 @@ TEST_F(CakeIconToolTest, WithoutARendererEveryPictureFailsAloudAndEverySampleIsG
     RunCapture(controller);
     EXPECT_EQ(controller.failures(), 2 * COLOR_TYPE_COUNT);
     EXPECT_EQ(controller.picturesWritten(), 0);
-    EXPECT_TRUE(logged.Contains("no renderer makes pictures"));
-    EXPECT_FALSE(logged.Contains(CakeScreenshotController::SAVED_LOG));
+    EXPECT_EQ(Mentions("no renderer makes pictures"), 2u * COLOR_TYPE_COUNT);
+    EXPECT_EQ(Mentions(CakeScreenshotController::SAVED_LOG), 0u);
     // Only the preview sample is left, on the render layer the capture camera leaves out.
     const auto layers = engine.FindObjectsOfType<StackLayer>(true);
     ASSERT_EQ(layers.size(), 1u);
@@ -65,7 +74,7 @@ TEST_F(CakeIconToolTest, APathThatCannotBeAFolderEndsTheCaptureWithAnError) {
     controller.iconsFolder = scratch.path() / "file" / "icons";
     RunCapture(controller);
     EXPECT_EQ(controller.failures(), 1);
-    EXPECT_TRUE(logged.Contains("cannot make the folder"));
+    EXPECT_EQ(Mentions("cannot make the folder"), 1u);
 }
 
 TEST_F(CakeIconToolTest, TheQuickCaptureMakesItsFolderUnderTheDataFolderAndTakesEveryLookInOneCall) {
@@ -74,7 +83,7 @@ TEST_F(CakeIconToolTest, TheQuickCaptureMakesItsFolderUnderTheDataFolderAndTakes
     EXPECT_TRUE(fs::is_directory(scratch.path() / CakeScreenshotController::DEFAULT_SCREENSHOTS_FOLDER));
     // No renderer draws the screen here: every look is tried and fails aloud, and no sample is left.
     EXPECT_EQ(controller.failures(), COLOR_TYPE_COUNT);
-    EXPECT_TRUE(logged.Contains("nothing draws the screen"));
+    EXPECT_EQ(Mentions("nothing draws the screen"), static_cast<std::size_t>(COLOR_TYPE_COUNT));
     EXPECT_EQ(engine.FindObjectsOfType<StackLayer>(true).size(), 1u);
 }
 
