@@ -156,8 +156,10 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
     commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
     commandLine.add_flag("--test-scene", options.testScene,
                          "Show the renderer's test scene (a table of cake layers) instead of the game");
-    commandLine.add_flag("--developer", options.developerMenu,
-                         "Show the developer button: reset progress, add coins, change the camera");
+    commandLine.add_flag(
+        "--developer", options.developerMenu,
+        "Show the developer button: reset progress, add coins, change the camera, bend the ads, "
+        "run the editing aids on the level in play");
 }
 
 int PlayCommand::Run(const PlayOptions& options, const std::filesystem::path& dataFolder) {
