@@ -18,13 +18,6 @@
 
 namespace {
 
-void MoveToLayer(engine::GameObject& object, const std::string& layer) {
-    object.SetLayer(layer);
-    for (engine::Transform* child : object.transform().children()) {
-        MoveToLayer(child->gameObject(), layer);
-    }
-}
-
 // The upgrade's animation and sugar burst are over: the candies have grown in and nothing flies round the
 // layer.
 bool AtRest(const StackLayer& layer) {
@@ -39,6 +32,13 @@ bool AtRest(const StackLayer& layer) {
 }
 
 }  // namespace
+
+void CakeScreenshotController::MoveToScreenshotsLayer(engine::GameObject& object) {
+    object.SetLayer(SCREENSHOTS_LAYER);
+    for (engine::Transform* child : object.transform().children()) {
+        MoveToScreenshotsLayer(child->gameObject());
+    }
+}
 
 void CakeScreenshotController::Validate() {
     if (StackLayerScreenshoter* sample = stackLayerScreenshoter.get()) {
@@ -74,7 +74,7 @@ engine::Routine CakeScreenshotController::TakeScreenshots() {
             if (candyPass) {
                 sample->UpgradeLayer();
             }
-            MoveToLayer(sample->gameObject(), SCREENSHOTS_LAYER);
+            MoveToScreenshotsLayer(sample->gameObject());
             if (candyPass) {
                 // The upgrade grows the candies in from nothing: the picture waits for them.
                 const double deadline = engine().time().time() + MAX_SETTLE_SECONDS;

@@ -65,6 +65,8 @@ class CakeScreenshotController final : public engine::Component {
     int failures() const { return failures_; }
     // Where the full capture writes.
     std::filesystem::path FullCaptureFolder() const;
+    // Puts an object and everything under it on SCREENSHOTS_LAYER.
+    static void MoveToScreenshotsLayer(engine::GameObject& object);
 
   private:
     engine::Routine TakeScreenshots();

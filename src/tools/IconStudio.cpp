@@ -39,13 +39,6 @@ void SetUpLight(engine::Engine& engine) {
     environment.shadows.opacity = 0.0f;
 }
 
-void MoveToLayer(GameObject& object, const std::string& layer) {
-    object.SetLayer(layer);
-    for (engine::Transform* child : object.transform().children()) {
-        MoveToLayer(child->gameObject(), layer);
-    }
-}
-
 // An orthographic camera looking at `target` from `elevation` degrees above the horizon, drawing only the
 // samples' render layer.
 engine::Camera& AddCamera(engine::Engine& engine, const glm::vec3& target, float elevation,
@@ -113,7 +106,7 @@ engine::Camera& IconStudio::BuildWholeCake(engine::Engine& engine) {
             layer.UpgradeLayer();
         }
     }
-    MoveToLayer(plate.gameObject(), CakeScreenshotController::SCREENSHOTS_LAYER);
+    CakeScreenshotController::MoveToScreenshotsLayer(plate.gameObject());
     // The plate's rim all round, and the cake's height over it, with a little room.
     const float elevation = glm::radians(CAKE_ELEVATION_DEGREES);
     const float radius = BoardObjectFactory::PLATE_RADIUS;
