@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "flow/GameScenes.h"
 #include "framework/SingletonBase.h"
+#include "tools/EditingAidActions.h"
 
 namespace torte {
 namespace {
@@ -55,9 +56,9 @@ engine::RunSettings RunSettingsFor(const PlayOptions& options) {
 }
 
 // Without the UI typeface the game still plays; its texts are just not drawn.
-void UseUiFont(engine::Engine& engine) {
+void UseUiFont(engine::Engine& engine, const std::filesystem::path& dataFolder) {
     const engine::FontLoadResult loaded =
-        engine::FontFinder::LoadUiFont(engine::FontWeight::Medium, TORTE_DATA_DIR);
+        engine::FontFinder::LoadUiFont(engine::FontWeight::Medium, dataFolder);
     if (!loaded.ok()) {
         engine.log().Warning("UI font: " + loaded.error + "; texts are not drawn");
         return;
@@ -65,28 +66,31 @@ void UseUiFont(engine::Engine& engine) {
     engine.ui().SetDefaultFont(loaded.font);
 }
 
-void BootGame(engine::Engine& engine, const PlayOptions& options) {
-    GameScenes::RegisterGame(engine, TORTE_DATA_DIR, [&options](MainSettings& settings) {
+void BootGame(engine::Engine& engine, const PlayOptions& options, const std::filesystem::path& dataFolder) {
+    GameScenes::RegisterGame(engine, dataFolder, [&options](MainSettings& settings) {
         settings.developerMenu = options.developerMenu;
+        if (options.developerMenu) {
+            settings.developerActions = EditingAidActions::All();
+        }
     });
     GameScenes::Boot(engine);
 }
 
-void Play(engine::Engine& engine, const PlayOptions& options,
+void Play(engine::Engine& engine, const PlayOptions& options, const std::filesystem::path& dataFolder,
           const std::optional<std::filesystem::path>& profile) {
     engine::SdlPlatform::Install(engine, profile);
-    UseUiFont(engine);
+    UseUiFont(engine, dataFolder);
     if (options.screen) {
         // Played headless to the screen; drawing starts with the picture.
-        BootGame(engine, options);
+        BootGame(engine, options, dataFolder);
         ScreenDrive::DriveTo(engine, *options.screen);
     }
     engine::SdlRunner runner(engine, RunSettingsFor(options));
     if (options.testScene) {
         engine.SetTargetFrameRate(PlayCommand::TEST_SCENE_FRAME_RATE);
-        TestScene::Build(engine, engine.activeScene());
+        TestScene::Build(engine, dataFolder);
     } else if (!options.screen) {
-        BootGame(engine, options);
+        BootGame(engine, options, dataFolder);
     }
     if (options.screenshot) {
         runner.RenderFrames(options.frames).WritePng(*options.screenshot);
@@ -152,11 +156,13 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
     commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
     commandLine.add_flag("--test-scene", options.testScene,
                          "Show the renderer's test scene (a table of cake layers) instead of the game");
-    commandLine.add_flag("--developer", options.developerMenu,
-                         "Show the developer button: reset progress, add coins, change the camera");
+    commandLine.add_flag(
+        "--developer", options.developerMenu,
+        "Show the developer button: reset progress, add coins, change the camera, bend the ads, "
+        "run the editing aids on the level in play");
 }
 
-int PlayCommand::Run(const PlayOptions& options) {
+int PlayCommand::Run(const PlayOptions& options, const std::filesystem::path& dataFolder) {
     engine::TerminalLogSink terminal;
     // Declared before the engine, so that it outlives the stores the engine keeps in it.
     std::optional<engine::PlayerDataFolder> freshPlayer;
@@ -167,7 +173,7 @@ int PlayCommand::Run(const PlayOptions& options) {
         if (options.screen && !options.profile) {
             freshPlayer = engine::PlayerDataFolder::CreateTemporary();
         }
-        Play(engine, options, freshPlayer ? std::optional(freshPlayer->path()) : options.profile);
+        Play(engine, options, dataFolder, freshPlayer ? std::optional(freshPlayer->path()) : options.profile);
     } catch (const std::exception& error) {
         engine.log().Error(error.what());
         exitCode = 1;

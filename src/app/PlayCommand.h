@@ -41,7 +41,7 @@ class PlayCommand final {
     // Adds the play options to the command line; they fill `options` as it is parsed.
     static void AddOptions(CLI::App& commandLine, PlayOptions& options);
     // The process's exit code: 0 after a clean quit or a written screenshot, 1 when the game could not run.
-    static int Run(const PlayOptions& options);
+    static int Run(const PlayOptions& options, const std::filesystem::path& dataFolder);
 };
 
 }  // namespace torte

@@ -93,6 +93,10 @@ int SimCommand::Run(const SimOptions& options, const std::filesystem::path& data
         steps = ReadScript(options.script);
         settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"),
                                           dataFolder / "levels");
+        if (const std::string problem = GameScenes::LoadOrderCardIcons(settings, dataFolder);
+            !problem.empty()) {
+            std::cerr << problem << '\n';
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_BAD_INPUT;

@@ -145,7 +145,7 @@ engine::RectTransform& AddElement(Engine& engine, const char* name, GameObject& 
     return engine::RectTransform::Of(engine.CreateGameObject(name, &parent));
 }
 
-void AddTitle(Engine& engine, GameObject& canvas) {
+void AddTitle(Engine& engine, GameObject& canvas, const std::filesystem::path& dataFolder) {
     engine::RectTransform& area = AddElement(engine, "Title", canvas);
     area.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     area.SetPivot({0.5f, 1.0f});
@@ -154,7 +154,7 @@ void AddTitle(Engine& engine, GameObject& canvas) {
     auto& title = area.gameObject().AddComponent<engine::Text>();
     title.SetText("Torte");
     // The bold cut when there is one; the UI's own font otherwise.
-    title.SetFont(engine::FontFinder::LoadUiFont(engine::FontWeight::Bold, TORTE_DATA_DIR).font);
+    title.SetFont(engine::FontFinder::LoadUiFont(engine::FontWeight::Bold, dataFolder).font);
     title.SetFontSize(200.0f);
     title.SetAlignment(engine::UiAlignment::MiddleCenter);
     title.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
@@ -187,22 +187,22 @@ void AddHint(Engine& engine, GameObject& canvas) {
     label.SetColor(CHOCOLATE);
 }
 
-void AddUi(Engine& engine) {
+void AddUi(Engine& engine, const std::filesystem::path& dataFolder) {
     GameObject& canvas = engine.CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-    AddTitle(engine, canvas);
+    AddTitle(engine, canvas, dataFolder);
     AddHint(engine, canvas);
 }
 
 }  // namespace
 
-void TestScene::Build(Engine& engine, engine::SceneHandle) {
+void TestScene::Build(Engine& engine, const std::filesystem::path& dataFolder) {
     TestScene::SetUpLook(engine);
     TestScene::AddTable(engine);
     AddCakes(engine);
     AddCamera(engine);
-    AddUi(engine);
+    AddUi(engine, dataFolder);
 }
 
 engine::Camera& TestScene::AddViewCamera(Engine& engine, GameObject& pivot, float distance) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SceneTypes.h"
+#include <filesystem>
 
 namespace engine {
 class Camera;
@@ -18,8 +18,8 @@ class TestScene final {
 
     TestScene() = delete;
 
-    // A scene builder: creates the objects in `scene`.
-    static void Build(engine::Engine& engine, engine::SceneHandle scene);
+    // Creates the objects in the active scene; the title's typeface comes from the system or `dataFolder`.
+    static void Build(engine::Engine& engine, const std::filesystem::path& dataFolder);
     // Its warm background and light, and its wooden table: also the setting of the renderer's benchmark.
     static void SetUpLook(engine::Engine& engine);
     static void AddTable(engine::Engine& engine);

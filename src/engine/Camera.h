@@ -1,11 +1,14 @@
 #pragma once
 
+#include <utility>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 #include "engine/GeometryTypes.h"
+#include "engine/LayerMask.h"
 
 namespace engine {
 
@@ -86,6 +89,10 @@ class Camera final : public Component {
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
 
+    // The object layers it draws; every layer by default.
+    const LayerMask& cullingMask() const { return cullingMask_; }
+    void SetCullingMask(LayerMask mask) { cullingMask_ = std::move(mask); }
+
     bool taggedMain() const { return taggedMain_; }
     void SetTaggedMain(bool tagged) { taggedMain_ = tagged; }
 
@@ -136,6 +143,7 @@ class Camera final : public Component {
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     float depth_ = 0.0f;
     bool taggedMain_ = false;
+    LayerMask cullingMask_;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 namespace engine {
 
 class GameObject;
+class PictureCapture;
 class PlayerData;
 class PlayerDataFolder;
 class PreferenceStore;
@@ -131,6 +132,9 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+    // Offscreen pictures of a camera; null while no renderer that makes them runs.
+    PictureCapture* pictureCapture() const { return pictureCapture_; }
+    void SetPictureCapture(PictureCapture* capture) { pictureCapture_ = capture; }
 
     AudioMixer& audio() { return *audioMixer_; }
     const std::shared_ptr<AudioMixer>& sharedAudioMixer() const { return audioMixer_; }
@@ -198,6 +202,7 @@ class Engine {
     RoutineScheduler routines_;
     TweenManager tweens_;
     FrameRenderer* renderer_ = nullptr;
+    PictureCapture* pictureCapture_ = nullptr;
     std::shared_ptr<AudioMixer> audioMixer_ = std::make_shared<AudioMixer>();
     std::unique_ptr<AudioDevice> audioDevice_;
     Haptics haptics_{nullptr};

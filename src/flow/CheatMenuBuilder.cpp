@@ -1,10 +1,15 @@
 #include "flow/CheatMenuBuilder.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "flow/CheatMenu.h"
 #include "flow/CheatMenuPopup.h"
+#include "flow/DeveloperAction.h"
 #include "flow/DialogFrame.h"
 #include "flow/MainScreens.h"
 #include "flow/ScreenLayers.h"
@@ -15,20 +20,22 @@ namespace {
 using engine::GameObject;
 
 struct Action {
-    const char* name;
-    const char* label;
+    std::string name;
+    std::string label;
     glm::vec4 color;
-    void (CheatMenuPopup::*handler)();
+    std::function<void(CheatMenuPopup&)> handler;
 };
 
-GameObject& BuildPopup(engine::Engine& engine) {
+constexpr float BUTTON_SPACING = 175.0f;
+constexpr float FIRST_BUTTON_FROM_BOTTOM = 130.0f;
+// The title and the room above the top button.
+constexpr float TOP_ROOM = 280.0f;
+
+GameObject& BuildPopup(engine::Engine& engine, const std::vector<DeveloperAction>& extras) {
     ScreenKit kit(engine);
     GameObject& holder = engine.CreateGameObject("CheatMenu");
-    const DialogFrame frame =
-        DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1, {900.0f, 1560.0f});
     auto& popup = holder.AddComponent<CheatMenuPopup>();
-    frame.AddLine(kit, "Title", "Developer", 120.0f, 90.0f, ScreenPalette::COCOA);
-    const Action actions[] = {
+    std::vector<Action> actions = {
         {MainScreens::RESET_BUTTON_NAME, "Reset progress", ScreenPalette::RASPBERRY, &CheatMenuPopup::Reset},
         {MainScreens::ADD_MONEY_BUTTON_NAME, "+1000 coins", ScreenPalette::HONEY, &CheatMenuPopup::AddMoney},
         {MainScreens::CHANGE_CAMERA_BUTTON_NAME, "Change camera", ScreenPalette::MINT,
@@ -39,15 +46,23 @@ GameObject& BuildPopup(engine::Engine& engine) {
          &CheatMenuPopup::ForceAdNoFill},
         {MainScreens::AD_FAIL_SHOW_BUTTON_NAME, "Ads: shows fail", ScreenPalette::COCOA,
          &CheatMenuPopup::ForceAdShowFailure},
-        {MainScreens::CLOSE_CHEAT_MENU_BUTTON_NAME, "Close", ScreenPalette::COCOA_SOFT,
-         &CheatMenuPopup::CloseCheatMenu},
     };
-    constexpr float BUTTON_SPACING = 190.0f;
-    float fromBottom = 130.0f + BUTTON_SPACING * (std::size(actions) - 1);
+    for (const DeveloperAction& extra : extras) {
+        actions.push_back({extra.name, extra.label, ScreenPalette::MINT,
+                           [run = extra.run](CheatMenuPopup& opened) { run(opened.engine()); }});
+    }
+    actions.push_back({MainScreens::CLOSE_CHEAT_MENU_BUTTON_NAME, "Close", ScreenPalette::COCOA_SOFT,
+                       &CheatMenuPopup::CloseCheatMenu});
+    const float topButton =
+        FIRST_BUTTON_FROM_BOTTOM + BUTTON_SPACING * static_cast<float>(actions.size() - 1);
+    const DialogFrame frame = DialogFrame::Build(kit, holder, "CheatMenuCanvas", ScreenLayers::DEVELOPER + 1,
+                                                 {900.0f, topButton + TOP_ROOM});
+    frame.AddLine(kit, "Title", "Developer", 120.0f, 90.0f, ScreenPalette::COCOA);
+    float fromBottom = topButton;
     for (const Action& action : actions) {
         GameObject& button = frame.AddButton(kit, action.name, action.label, fromBottom, action.color);
         button.GetComponent<engine::Button>()->onClick().AddListener(
-            popup, [&popup, handler = action.handler] { (popup.*handler)(); });
+            popup, [&popup, handler = action.handler] { handler(popup); });
         fromBottom -= BUTTON_SPACING;
     }
     return holder;
@@ -55,11 +70,13 @@ GameObject& BuildPopup(engine::Engine& engine) {
 
 }  // namespace
 
-GameObject& CheatMenuBuilder::Build(ScreenKit& kit, GameObject& parent) {
+GameObject& CheatMenuBuilder::Build(ScreenKit& kit, GameObject& parent,
+                                    const std::vector<DeveloperAction>& extras) {
     GameObject& canvas = kit.Canvas(parent, "DeveloperCanvas", ScreenLayers::DEVELOPER);
     GameObject& button =
         kit.Button(kit.SafeArea(canvas), MainScreens::CHEAT_MENU_BUTTON_NAME, "DEV", {0.0f, 0.0f},
                    {110.0f, 90.0f}, {150.0f, 96.0f}, ScreenPalette::COCOA_SOFT);
-    button.AddComponent<CheatMenu>().cheatMenuCanvas = engine::ObjectTemplate(BuildPopup);
+    button.AddComponent<CheatMenu>().cheatMenuCanvas = engine::ObjectTemplate(
+        [extras](engine::Engine& engine) -> GameObject& { return BuildPopup(engine, extras); });
     return canvas;
 }

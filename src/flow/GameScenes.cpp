@@ -25,6 +25,10 @@ void GameScenes::RegisterGame(engine::Engine& engine, const std::filesystem::pat
     if (adjust) {
         adjust(read);
     }
+    const std::string iconsProblem = LoadOrderCardIcons(read, dataFolder);
+    if (!iconsProblem.empty()) {
+        engine.log().Warning(iconsProblem);
+    }
     auto settings = std::make_shared<const MainSettings>(std::move(read));
     auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
     Register(engine, std::move(settings), gameplaySettings,
@@ -35,6 +39,16 @@ std::unique_ptr<engine::DataSceneLoader> GameScenes::LevelFolder(
     const std::filesystem::path& folder, std::shared_ptr<const GameplaySettingsSO> gameplaySettings) {
     const LevelFileReader reader(std::move(gameplaySettings), CreateStackLayerSettingsSet());
     return std::make_unique<engine::JsonSceneLoader>(folder, reader.AsDocumentReader());
+}
+
+std::string GameScenes::LoadOrderCardIcons(MainSettings& settings, const std::filesystem::path& dataFolder) {
+    LayerIconsLoad icons =
+        LayerPictureSet::LoadIcons(dataFolder / LAYER_ICONS_FOLDER, CreateStackLayerSettingsSet());
+    settings.orderCardIcons =
+        icons.pictures ? std::make_shared<const LayerPictureSet>(std::move(*icons.pictures)) : nullptr;
+    return icons.problem.empty()
+               ? std::string()
+               : "Order cards: " + icons.problem + "; the cards paint their own layer pictures";
 }
 
 void GameScenes::Boot(engine::Engine& engine) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "board/GameplaySettingsSO.h"
 #include "engine/DataSceneLoader.h"
@@ -39,6 +40,12 @@ class GameScenes final {
     // The level scenes kept as NAME.json files in `folder`, read with the board's level reader.
     static std::unique_ptr<engine::DataSceneLoader> LevelFolder(
         const std::filesystem::path& folder, std::shared_ptr<const GameplaySettingsSO> gameplaySettings);
+    // Where `torte icons` puts the cake icons, under the data folder.
+    static constexpr const char* LAYER_ICONS_FOLDER = "sprites/level_targets";
+    // Gives the order cards the cake icons of the data folder when a complete set is there. A set there in
+    // part or damaged is left out; the message that says what is wrong with it is returned (empty when
+    // nothing is).
+    static std::string LoadOrderCardIcons(MainSettings& settings, const std::filesystem::path& dataFolder);
     // Loads the first scene, as at application start.
     static void Boot(engine::Engine& engine);
 };

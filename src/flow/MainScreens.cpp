@@ -26,6 +26,7 @@
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
 #include "framework/ScreenKit.h"
+#include "mechanics/LayerPictureSet.h"
 #include "mechanics/LayerPictures.h"
 #include "mechanics/OrdersPanelBuilder.h"
 
@@ -136,9 +137,11 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root);
-    LayerPictures layerPictures;
-    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, layerPictures);
-    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby, layerPictures);
+    LayerPictures painted;
+    const LayerPictureSet pictures =
+        settings.orderCardIcons ? *settings.orderCardIcons : LayerPictureSet::Painted(painted);
+    screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, pictures);
+    screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby, pictures);
     screens.loseCanvas = ResultScreens::BuildLose(kit, root);
     screens.canvasPersistant = CoinScreensBuilder::BuildOverlay(kit, root);
     // After the coin overlay: the win screen's coins fly to its counter.
@@ -147,7 +150,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     screens.canvasNewWeapon = RewardPopupBuilder::Build(kit, root);
     SettingsScreensBuilder::Build(kit, root, screens, settings);
     if (settings.developerMenu) {
-        CheatMenuBuilder::Build(kit, root);
+        CheatMenuBuilder::Build(kit, root, settings.developerActions);
     }
     SaveNoticeBuilder::Build(kit, root);
     screens.loadingImageFade = BuildFade(kit, root);

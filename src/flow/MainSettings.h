@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "flow/DeveloperAction.h"
+#include "mechanics/LayerPictureSet.h"
 #include "sdk/LocalMediationSettings.h"
 
 // The coin flight of the win screen.
@@ -60,4 +63,9 @@ struct MainSettings {
     std::optional<std::string> specificLevelName;
     // The developer button and pop-up (`torte --developer`); never read from the settings file.
     bool developerMenu = false;
+    // Buttons the program adds to the developer pop-up after its own.
+    std::vector<DeveloperAction> developerActions;
+    // The cake icons the order cards show, read once from the data folder (GameScenes::LoadOrderCardIcons);
+    // null for the pictures the cards paint themselves.
+    std::shared_ptr<const LayerPictureSet> orderCardIcons;
 };

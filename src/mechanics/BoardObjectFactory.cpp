@@ -33,8 +33,6 @@ constexpr int LAYER_BEVEL_SEGMENTS = 3;
 // The icing's height as a share of the layer height, and its rounded edge as a share of its own height.
 constexpr float ICING_SHARE = 0.22f;
 constexpr float ICING_BEVEL_SHARE = 0.45f;
-// The icing stands this far out from the body.
-constexpr float ICING_OVERHANG = 0.02f;
 
 // The plate: a white disc whose top is at 0, with a raised rim.
 MeshBuilder PlateMesh() {
@@ -66,7 +64,7 @@ MeshBuilder LayerBodyMesh(float height) {
 MeshBuilder LayerIcingMesh(float height) {
     const float icingHeight = height * ICING_SHARE;
     const float bevel = icingHeight * ICING_BEVEL_SHARE;
-    const float r = BoardObjectFactory::LAYER_RADIUS + ICING_OVERHANG;
+    const float r = BoardObjectFactory::LAYER_RADIUS + BoardObjectFactory::ICING_OVERHANG;
     std::vector<engine::Lathe::Point> profile{{{BoardObjectFactory::ICING_TOP_RADIUS, height}, {0.0f, 1.0f}}};
     engine::Lathe::AddArc(profile, {r - bevel, height - bevel}, bevel, 90.0f, 0.0f, LAYER_BEVEL_SEGMENTS);
     engine::Lathe::AddArc(profile, {r - bevel, height - icingHeight + bevel}, bevel, 0.0f, -90.0f,

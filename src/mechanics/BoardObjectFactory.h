@@ -28,6 +28,8 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     // The rounded edges of a layer's sponge: its flat bottom, the narrowest part of the sponge, is
     // LAYER_RADIUS - LAYER_BODY_BEVEL across.
     static constexpr float LAYER_BODY_BEVEL = 0.06f;
+    // The icing stands this far out from the body.
+    static constexpr float ICING_OVERHANG = 0.02f;
     // The icing top, the middle of the icing that a layer resting on it hides: inside that layer's flat
     // bottom (0.94 at the corners of its 40 sides, 0.937 between them), with room for the sway of an
     // over-full stack, which shifts neighbouring layers at most 0.0125 apart.

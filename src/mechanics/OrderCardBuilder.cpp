@@ -12,7 +12,6 @@
 #include "engine/UiImage.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/CakeStackLayout.h"
-#include "mechanics/LayerPictures.h"
 #include "mechanics/OrderAnimations.h"
 
 namespace {
@@ -78,7 +77,8 @@ engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
 
 // The layer pictures, bottom slot first in the hierarchy so that each layer is drawn over the one below
 // it; returned top layer first, as the target lists its layers.
-std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObject& body) {
+std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObject& body,
+                                                        OrderCardBuilder::PictureShape pictures) {
     GameObject& board = Spanned(kit, body, "CakeBoard", {0.0f, 0.0f}, {1.0f, 0.0f},
                                 {-4.0f * SIDE_PADDING, BOARD_HEIGHT}, {0.0f, CAKE_BOTTOM});
     ScreenKit::AddPicture(board, kit.sprites().Pill(BOARD_HEIGHT), BOARD_SHADE, engine::UiImageType::Sliced);
@@ -87,8 +87,8 @@ std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObje
                                 {-2.0f * SIDE_PADDING, -(TOP_PADDING + CAKE_BOTTOM)},
                                 {0.0f, (CAKE_BOTTOM - TOP_PADDING) * 0.5f});
     auto& layout = stack.AddComponent<CakeStackLayout>();
-    layout.SetPictureAspect(LayerPictures::ASPECT);
-    layout.SetStep(LayerPictures::StackStep());
+    layout.SetPictureAspect(pictures.aspect);
+    layout.SetStep(pictures.step);
 
     std::vector<engine::Ref<engine::UiImage>> images(OrderCardBuilder::LAYER_SLOTS);
     for (int k = OrderCardBuilder::LAYER_SLOTS - 1; k >= 0; --k) {
@@ -150,8 +150,8 @@ GameObject& AddCompletionMark(ScreenKit& kit, GameObject& body) {
 
 }  // namespace
 
-OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, int index,
-                                               float worldPerUnit) {
+OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, int index, float worldPerUnit,
+                                               PictureShape pictures) {
     GameObject& card = kit.engine().CreateGameObject("Order_" + std::to_string(index), &row);
     RectTransform::Of(card);
     auto& order = card.AddComponent<Order>();
@@ -159,7 +159,7 @@ OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, 
     GameObject& body = kit.FullElement(card, "Body");
     engine::UiImage& face = kit.AddPanel(body, ScreenPalette::CREAM);
     face.SetRaycastTarget(false);
-    std::vector<engine::Ref<engine::UiImage>> images = AddLayerSlots(kit, body);
+    std::vector<engine::Ref<engine::UiImage>> images = AddLayerSlots(kit, body, pictures);
     AddProgressBar(kit, body, order);
     AddOrderNumber(kit, body, order);
     GameObject& mark = AddCompletionMark(kit, body);

@@ -18,6 +18,13 @@ class OrderCardBuilder final {
     // Layer pictures per card: as many layers as a plate holds comfortably.
     static constexpr int LAYER_SLOTS = 8;
 
+    // The shape of the layer pictures: width over height, and how far up the next one stands as a share of
+    // a picture's height.
+    struct PictureShape {
+        float aspect;
+        float step;
+    };
+
     struct Card {
         Order& order;
         OrderGroup group;
@@ -26,5 +33,6 @@ class OrderCardBuilder final {
     OrderCardBuilder() = delete;
 
     // `worldPerUnit` is the size of one canvas unit in the world, for the particles, which the world draws.
-    static Card Build(ScreenKit& kit, engine::GameObject& row, int index, float worldPerUnit);
+    static Card Build(ScreenKit& kit, engine::GameObject& row, int index, float worldPerUnit,
+                      PictureShape pictures);
 };

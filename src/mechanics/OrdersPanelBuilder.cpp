@@ -9,7 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "framework/ScreenKit.h"
-#include "mechanics/LayerPictures.h"
+#include "mechanics/LayerPictureSet.h"
 #include "mechanics/OrderAnimations.h"
 #include "mechanics/OrderCardBuilder.h"
 #include "mechanics/OrderCardRowLayout.h"
@@ -25,13 +25,6 @@ constexpr float SIDE_MARGIN = 24.0f;
 constexpr float CARD_SPACING = 14.0f;
 // A few cards keep this width; more share the row.
 constexpr float MAX_CARD_WIDTH = 210.0f;
-
-void FillPictures(OrdersView& view, LayerPictures& pictures) {
-    for (int color = 0; color < COLOR_TYPE_COUNT; ++color) {
-        view.cakeLayerSprites.push_back(pictures.Plain(static_cast<ColorType>(color)));
-        view.cakeLayerSpritesMerged.push_back(pictures.Candy(static_cast<ColorType>(color)));
-    }
-}
 
 // A row across the top of `area`, its top edge `top` below the area's; the row's pivot is its top edge.
 GameObject& AddCardRow(ScreenKit& kit, GameObject& area, float top) {
@@ -50,7 +43,7 @@ GameObject& AddCardRow(ScreenKit& kit, GameObject& area, float top) {
 }  // namespace
 
 GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, OrdersPanelPlace place,
-                                      LayerPictures& pictures) {
+                                      const LayerPictureSet& pictures) {
     const bool lobby = place == OrdersPanelPlace::Lobby;
     GameObject& object = kit.Canvas(parent, lobby ? "CanvasOrdersLobby" : "CanvasOrders", 0);
     auto& canvas = *object.GetComponent<engine::Canvas>();
@@ -63,9 +56,11 @@ GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, Orders
     // The lobby's row is hung in place by HangUnder.
     GameObject& wrapper = AddCardRow(kit, kit.SafeArea(object), lobby ? 0.0f : GAMEPLAY_TOP);
     auto& view = object.AddComponent<OrdersView>();
-    FillPictures(view, pictures);
+    view.cakeLayerSprites = pictures.plain;
+    view.cakeLayerSpritesMerged = pictures.candy;
     for (int i = 0; i < CARD_COUNT; ++i) {
-        OrderCardBuilder::Card card = OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit);
+        OrderCardBuilder::Card card =
+            OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit, {pictures.aspect, pictures.step});
         view.orders.emplace_back(card.order);
         view.orderGroups.push_back(std::move(card.group));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-class LayerPictures;
+struct LayerPictureSet;
 class ScreenKit;
 
 namespace engine {
@@ -28,9 +28,9 @@ class OrdersPanelBuilder final {
 
     OrdersPanelBuilder() = delete;
 
-    // `pictures` may serve several panels: the layer pictures are drawn once.
+    // `pictures` may serve several panels: the cards share their images.
     static engine::GameObject& Build(ScreenKit& kit, engine::GameObject& parent, OrdersPanelPlace place,
-                                     LayerPictures& pictures);
+                                     const LayerPictureSet& pictures);
     // Hangs the lobby panel's card row under `customer` (where it stands) as the screen shows it: the
     // customer's place on screen depends on the screen's shape, and a row at a fixed height would hide the
     // customer on a tall screen.

@@ -14,7 +14,7 @@ class OrderCardTest : public engine::testing::EngineTest {
     Order& ShownCard() {
         engine::GameObject& row = Create("Row");
         engine::RectTransform::Of(row).SetSizeDelta({200.0f, 250.0f});
-        Order& order = OrderCardBuilder::Build(kit, row, 0, 0.001f).order;
+        Order& order = OrderCardBuilder::Build(kit, row, 0, 0.001f, {.aspect = 2.0f, .step = 0.5f}).order;
         order.gameObject().SetActive(true);
         runner.StepFrame();
         return order;

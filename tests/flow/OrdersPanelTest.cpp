@@ -10,6 +10,8 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "flow/FlowTestKit.h"
+#include "mechanics/CakeStackLayout.h"
+#include "mechanics/LayerPictureSet.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersPanelBuilder.h"
 #include "mechanics/OrdersView.h"
@@ -29,8 +31,10 @@ MainSettings OrdersSettings(const std::string& level) {
 class OrdersPanelTest : public GameTest {
   protected:
     // Boots into the level and plays until the in-play screen and its orders panel are up.
-    void PlayLevel(const std::string& level) {
-        BootToLobby(OrdersSettings(level));
+    void PlayLevel(const std::string& level, std::shared_ptr<const LayerPictureSet> icons = nullptr) {
+        MainSettings settings = OrdersSettings(level);
+        settings.orderCardIcons = std::move(icons);
+        BootToLobby(std::move(settings));
         const double start = TapStartButton();
         StepTo(start + 2.0 + engine::HeadlessRunner::FRAME_SECONDS);
         ASSERT_TRUE(Shown(Screens().canvasOrders));
@@ -139,6 +143,29 @@ TEST_F(OrdersPanelTest, CandyEntriesShowTheMergedPictureOfTheirColourAndPlainOne
         }
     }
     EXPECT_NE(view.cakeLayerSprites[0].image, view.cakeLayerSpritesMerged[0].image);
+}
+
+TEST_F(OrdersPanelTest, WithTheCakeIconsTheCardsShowThemStackedInTheirShape) {
+    LayerPictureSet icons;
+    for (int color = 0; color < COLOR_TYPE_COUNT; ++color) {
+        icons.plain.push_back(engine::Sprite::Whole(std::make_shared<engine::Image>(8, 8)));
+        icons.candy.push_back(engine::Sprite::Whole(std::make_shared<engine::Image>(8, 8)));
+    }
+    icons.aspect = 1.5f;
+    icons.step = 0.4f;
+    PlayLevel("OrdersFive", std::make_shared<const LayerPictureSet>(icons));
+    const OrderGroup& card = InPlay().currentOrderGroups[1];
+    const LevelTarget& target = CurrentLevel().levelTargets[1];
+    for (std::size_t k = 0; k < target.cakeIDs.size(); ++k) {
+        const auto color = static_cast<std::size_t>(target.cakeIDs[k] - 1);
+        const bool candy = target.stackLayerUpgrades[k] == StackLayerUpgrade::Candies;
+        EXPECT_TRUE(Shows(card.cakeLayerImages[k], candy ? icons.candy[color] : icons.plain[color])) << k;
+    }
+    const auto* stack =
+        card.cakeLayerImages[0]->transform().parent()->parent()->gameObject().GetComponent<CakeStackLayout>();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->pictureAspect(), 1.5f);
+    EXPECT_EQ(stack->step(), 0.4f);
 }
 
 TEST_F(OrdersPanelTest, OnlyOrderedLevelsNumberTheirCardsFromOne) {

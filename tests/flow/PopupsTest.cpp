@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>
 
+#include "board/StackLayer.h"
+#include "board/StackPosition.h"
 #include "engine/PlayerData.h"
 #include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/NewWeaponCanvas.h"
 #include "flow/ScreenTestKit.h"
 #include "framework/SingletonBase.h"
+#include "mechanics/LevelSceneBuilder.h"
+#include "tools/EditingAidActions.h"
 
 namespace flow_testing {
 namespace {
@@ -61,6 +68,7 @@ class DeveloperMenuTest : public ScreenTest {
     void BootWithDeveloperMenu() {
         MainSettings settings = FlowSettings();
         settings.developerMenu = true;
+        settings.developerActions = EditingAidActions::All();
         BootToLobby(settings);
     }
 
@@ -80,6 +88,28 @@ TEST_F(DeveloperMenuTest, TheDeveloperButtonIsOnlyThereWhenTheGameIsStartedForDe
     BootToLobby();
     EXPECT_FALSE(TapButton(MainScreens::CHEAT_MENU_BUTTON_NAME));
     EXPECT_EQ(engine.FindGameObject(MainScreens::CHEAT_MENU_BUTTON_NAME), nullptr);
+}
+
+TEST_F(DeveloperMenuTest, PlatesInACircleSpacesTheLevelsPlatesRoundTheTableWithTheirLayers) {
+    BootWithDeveloperMenu();
+    const std::vector<engine::Ref<StackPosition>>& plates = CurrentLevel().stackPositions;
+    ASSERT_GE(plates.size(), 2u);
+    StackPosition& first = *plates[0];
+    first.transform().SetPosition({1.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(TapButton(MainScreens::CHEAT_MENU_BUTTON_NAME));
+    ASSERT_TRUE(TapButton(EditingAidActions::PLATES_IN_CIRCLE_BUTTON_NAME));
+
+    const float radius = LevelSceneBuilder::PLATE_CIRCLE_RADIUS;
+    EXPECT_LT(glm::distance(first.transform().position(), glm::vec3(0.0f, 0.0f, radius)), 1e-4f);
+    for (const engine::Ref<StackLayer>& layer : first.GetStackLayers()) {
+        EXPECT_LT(glm::distance(glm::vec2(layer->transform().position().x, layer->transform().position().z),
+                                glm::vec2(0.0f, radius)),
+                  1e-4f);
+    }
+    const float angle = glm::two_pi<float>() / static_cast<float>(plates.size());
+    EXPECT_LT(glm::distance(plates[1]->transform().position(),
+                            glm::vec3(radius * std::sin(angle), 0.0f, radius * std::cos(angle))),
+              1e-4f);
 }
 
 TEST_F(DeveloperMenuTest, ThePopUpAddsCoinsChangesTheCameraAndCloses) {

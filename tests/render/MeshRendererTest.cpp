@@ -116,6 +116,23 @@ TEST_F(RenderQueueTest, GroupsSolidsByMeshAndShadingAndLeavesOutWhatTheCameraCan
     EXPECT_EQ(queue.instances().size(), 5u);
 }
 
+TEST_F(RenderQueueTest, ACameraDrawsOnlyTheLayersOfItsCullingMaskAndTheirShadows) {
+    MeshRenderer& board = AddRenderer({-1.0f, 0.0f, 0.0f});
+    board.SetCastsShadow(true);
+    MeshRenderer& sample = AddRenderer({1.0f, 0.0f, 0.0f});
+    sample.SetCastsShadow(true);
+    sample.gameObject().SetLayer("screenshots");
+    Build();
+    EXPECT_EQ(queue.instances().size(), 2u) << "every layer by default";
+
+    camera->SetCullingMask(LayerMask::Only({"screenshots"}));
+    Build();
+    ASSERT_EQ(queue.instances().size(), 1u);
+    EXPECT_EQ(queue.instances()[0].model[3], glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    ASSERT_EQ(queue.shadows().size(), 1u);
+    EXPECT_EQ(queue.shadows()[0].x, 1.0f);
+}
+
 TEST_F(RenderQueueTest, SeeThroughRunsAreFarthestFirstAndShareBatchesOnlyWhenNeighbours) {
     AddRenderer({0.0f, 0.0f, -1.0f}, glass);
     AddRenderer({0.0f, 0.0f, -3.0f}, glass);

@@ -29,8 +29,10 @@ CameraView CameraView::From(const Camera& camera) {
     const Rect pixels = camera.pixelRect();
     const auto x = static_cast<int>(std::lround(pixels.x));
     const auto y = static_cast<int>(std::lround(pixels.y));
-    return FromMatrices(camera.viewMatrix(), camera.projectionMatrix(), x, y, camera.pixelWidth(),
-                        camera.pixelHeight());
+    CameraView view = FromMatrices(camera.viewMatrix(), camera.projectionMatrix(), x, y, camera.pixelWidth(),
+                                   camera.pixelHeight());
+    view.cullingMask = camera.cullingMask();
+    return view;
 }
 
 }  // namespace engine

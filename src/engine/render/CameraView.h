@@ -3,6 +3,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/LayerMask.h"
+
 namespace engine {
 
 class Camera;
@@ -20,6 +22,8 @@ struct CameraView {
     int y = 0;
     int width = 0;
     int height = 0;
+    // The object layers drawn.
+    LayerMask cullingMask;
 
     static CameraView FromMatrices(const glm::mat4& view, const glm::mat4& projection, int x, int y,
                                    int width, int height);

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/PictureCapture.h"
 #include "engine/RenderTarget.h"
 #include "engine/render/RenderOverlay.h"
 #include "engine/render/RendererTypes.h"
@@ -30,7 +31,7 @@ struct CameraView;
 // It does not make the GL context: one must be current when it is made, and stay current and alive until it
 // is gone (its destructor frees the GPU copies it made). The screen is the framebuffer bound when it is made,
 // at the size the engine's Screen reports.
-class GlRenderer final : public FrameRenderer {
+class GlRenderer final : public FrameRenderer, public PictureCapture {
   public:
     // Throws std::runtime_error when no GL ES 3 context is current or the shaders do not build.
     explicit GlRenderer(Engine& engine, RendererSettings settings = {});
@@ -45,7 +46,7 @@ class GlRenderer final : public FrameRenderer {
     // Draws one camera, live or not, into an offscreen target and returns the picture, top row first. While
     // it draws, the camera's engine's screen is the target's size, so the camera frames the target as it
     // would a screen of that size. Throws std::invalid_argument for a size GL cannot make.
-    Image Capture(const Camera& camera, const RenderTarget& target);
+    Image Capture(const Camera& camera, const RenderTarget& target) override;
 
     // Overlays draw in the order added; each is borrowed and must be removed before it goes away.
     void AddOverlay(RenderOverlay& overlay);

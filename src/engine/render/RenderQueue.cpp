@@ -84,7 +84,7 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
 
     frustum_ = FrustumPlanes(view.viewProjection);
     for (const MeshRenderer* renderer : world.meshRenderers()) {
-        if (!renderer->hasSomethingToDraw()) {
+        if (!renderer->hasSomethingToDraw() || !view.cullingMask.Contains(renderer->gameObject().layer())) {
             continue;
         }
         const glm::mat4 model = renderer->transform().localToWorldMatrix();

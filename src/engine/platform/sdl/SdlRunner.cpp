@@ -32,11 +32,13 @@ SdlRunner::SdlRunner(Engine& engine, const RunSettings& settings)
     renderer_ = std::make_unique<GlRenderer>(engine_);
     uiRenderer_ = std::make_unique<GlUiRenderer>(engine_, *renderer_);
     engine_.SetRenderer(renderer_.get());
+    engine_.SetPictureCapture(renderer_.get());
     readout_->SetVisible(settings.showFrameTime);
 }
 
 SdlRunner::~SdlRunner() {
     engine_.SetRenderer(nullptr);
+    engine_.SetPictureCapture(nullptr);
     readout_.reset();
     uiRenderer_.reset();
     renderer_.reset();

@@ -1,0 +1,16 @@
+#include "tools/RandomRotation.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+
+float RandomRotation::NearestStep(float degrees) {
+    // The default rounding mode sends halves to the even neighbour.
+    return STEP_DEGREES * std::nearbyint(degrees / STEP_DEGREES);
+}
+
+void RandomRotation::Validate() {
+    const float angle = engine().random().Range(0.0f, 360.0f);
+    transform().SetEulerAngles({90.0f, NearestStep(angle), 0.0f});
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+// On the icon tool's sample layer: shows or hides its candy decoration, so that the designer sees the look
+// the next capture takes.
+class StackLayerScreenshoter final : public engine::Component {
+  public:
+    // The parent of the candy decorations.
+    engine::Ref<engine::GameObject> candiesWrapper;
+    std::vector<engine::Ref<engine::GameObject>> allCandies;
+
+    // Authoring refresh: appends every child of candiesWrapper to allCandies (nothing without a wrapper).
+    void Validate();
+    // Activates or deactivates candiesWrapper.
+    void ChangeCandieStatus(bool status);
+};
