@@ -63,8 +63,11 @@ void TutorialController::ShowStep() {
     if (ended_) {
         return;
     }
-    engine().log().Info(script->number == 1 ? "Steps completed " + std::to_string(stepsCompleted)
-                                            : std::string(NEXT_STEP_LOG));
+    if (script->number == 1) {
+        engine().log().Info("Steps completed " + std::to_string(stepsCompleted));
+    } else if (script->number >= 3) {
+        engine().log().Info(NEXT_STEP_LOG);
+    }
     if (engine::CanvasGroup* group = tutorialCanvasGroup.get()) {
         group->SetAlpha(0.0f);
         engine::UiTweens::Fade(*group, 1.0f, FADE_DURATION);
@@ -73,7 +76,9 @@ void TutorialController::ShowStep() {
     const auto index = static_cast<std::size_t>(stepsCompleted);
     if (index < script->steps.size()) {
         const TutorialStep& step = script->steps[index];
-        if (step.fetchLevel) {
+        // A step the taps went past may have been the one that reads the level: the first step that needs
+        // the level reads it.
+        if (step.fetchLevel || !currentLevel) {
             FetchLevel();
         }
         if (index < tutorialSteps.size() && tutorialSteps[index]) {
