@@ -10,6 +10,7 @@
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/HouseAdCanvas.h"
 #include "flow/MainScreens.h"
@@ -19,6 +20,7 @@
 #include "mechanics/OrdersView.h"
 #include "tools/GameLookup.h"
 #include "tools/ScreenTapper.h"
+#include "tutorial/TutorialManager.h"
 
 namespace torte {
 namespace {
@@ -43,10 +45,16 @@ struct Move {
     Spot drop;
 };
 
-// The first level: Pink on plate 1 onto Blue on plate 0 makes its cake.
-constexpr std::array<Move, 1> WIN_MOVES{{{{1, 1}, {0, 1}}}};
-// Blue onto Pink, back, and onto Pink again: its three moves spent and no cake.
-constexpr std::array<Move, 3> LOSE_MOVES{{{{0, 1}, {1, 0}}, {{1, 2}, {0, 0}}, {{0, 1}, {1, 1}}}};
+// The first level as its tutorial teaches it: Pink onto Blue, Yellow on top, then Green makes its cake.
+constexpr std::array<Move, 3> WIN_MOVES{{{{1, 1}, {0, 1}}, {{2, 1}, {0, 2}}, {{3, 1}, {0, 3}}}};
+// Played by a player who has been taught it: Blue onto Pink and back, three times over, its six moves spent
+// and no cake.
+constexpr std::array<Move, 6> LOSE_MOVES{{{{0, 1}, {1, 0}},
+                                          {{1, 2}, {0, 0}},
+                                          {{0, 1}, {1, 0}},
+                                          {{1, 2}, {0, 0}},
+                                          {{0, 1}, {1, 0}},
+                                          {{1, 2}, {0, 0}}}};
 
 // The screen manager's canvas, as a test that it is shown.
 std::function<bool()> Shown(engine::Ref<engine::GameObject> UserInterfaceManager::*canvas) {
@@ -197,6 +205,8 @@ void ScreenDrive::DriveTo(engine::Engine& engine, GameScreen screen) {
             player.Play(SCREEN_SETTLE);
             return;
         case GameScreen::Lose:
+            // The tutorial lets only the cake's own moves be made: the loss is played after it.
+            engine.preferences().SetInt(TutorialManager::StatusKey(1), TutorialManager::TUTORIAL_COMPLETED);
             PlayFirstLevel(player, LOSE_MOVES);
             player.WaitUntil(Shown(&UserInterfaceManager::loseCanvas), "The lose screen");
             player.Play(SCREEN_SETTLE);

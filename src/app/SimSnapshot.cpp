@@ -4,6 +4,7 @@
 
 #include "app/SimAdsSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
+#include "app/SimTutorialSnapshot.h"
 #include "board/ClickChecker.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
@@ -158,7 +159,8 @@ ordered_json LayerOf(const StackLayer& layer) {
             {"y", SimSnapshot::Rounded(layer.transform().position().y)},
             {"lockAmount", layer.lockAmount},
             {"beeNumber", layer.beeNumber},
-            {"hasKey", layer.hasKey}};
+            {"hasKey", layer.hasKey},
+            {"collider", SimTutorialSnapshot::Tappable(layer.layerCollider)}};
 }
 
 ordered_json Plates(const Level* level) {
@@ -179,6 +181,7 @@ ordered_json Plates(const Level* level) {
         }
         plates.push_back({{"stackPositionID", plate->stackPositionID},
                           {"completeAvailable", plate->_isStackCompleteAvailable},
+                          {"collider", SimTutorialSnapshot::Tappable(plate->stackPositionCollider)},
                           {"layers", std::move(layers)}});
     }
     return plates;
@@ -238,6 +241,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["soundsPlayed"] = SoundsPlayed(engine.audio());
     snapshot["hapticsPlayed"] = HapticsPlayed(engine.haptics());
     snapshot["ads"] = SimAdsSnapshot::Take(engine);
+    SimTutorialSnapshot::AddTo(snapshot, engine);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

@@ -6,6 +6,8 @@
 #include "board/GameplaySettings.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "board/TutorialLayer.h"
+#include "board/TutorialSteps.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/EaseTypes.h"
@@ -104,6 +106,9 @@ void ClickChecker::HandleLayerTap(StackLayer& layer) {
     if (layer.GetIsFinishStackStatus()) {
         return;
     }
+    if (!AdvanceTutorial(layer)) {
+        return;
+    }
     if (!layer.CanBePicked()) {
         ShowCantMoveSigns(layer);
         return;
@@ -131,6 +136,19 @@ void ClickChecker::HandleLayerTap(StackLayer& layer) {
         }
     }
     PlayFeedback();
+}
+
+bool ClickChecker::AdvanceTutorial(StackLayer& layer) {
+    const auto* marker = layer.gameObject().GetComponent<TutorialLayer>();
+    TutorialSteps* steps = TutorialSteps::instance();
+    if (marker == nullptr || steps == nullptr || !steps->IsStepTap(marker->GetTutorialID())) {
+        return true;
+    }
+    if (LiftedLayer() == &layer) {
+        return false;
+    }
+    steps->ShowNextStep(marker->GetTutorialID());
+    return true;
 }
 
 void ClickChecker::HandlePlateTap(StackPosition& plate) {

@@ -68,6 +68,9 @@ class ClickChecker final : public LiftedLayers {
 
     void HandleLayerTap(StackLayer& layer);
     void HandlePlateTap(StackPosition& plate);
+    // A tap on a layer marked for the level's pending tutorial completes its current step, and the tap goes
+    // on as any other; false when it ends here, on the lifted layer itself.
+    bool AdvanceTutorial(StackLayer& layer);
     // The layer's can't-move sign and those of the other blocked layers of its plate.
     static void ShowCantMoveSigns(StackLayer& layer);
     // Lifts the layer with what it carries (and its lock group below it); false, with nothing lifted, while

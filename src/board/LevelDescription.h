@@ -33,6 +33,9 @@ struct LayerDescription {
     ColorType keyColor = ColorType::Black;
     std::int32_t keyID = 0;
     bool isWiggle = false;
+    // The layer can be tapped as soon as play starts, before the level start or a tutorial makes the board
+    // tappable: the first layers a tutorial teaches.
+    bool colliderEnabled = false;
     // The tutorial whose next step a tap on the layer triggers.
     std::optional<std::int32_t> tutorialID;
 };

@@ -60,6 +60,7 @@ constexpr std::array LAYER_FIELDS{
     LayerFieldEntry{"keyColor", &ReadLayerField<&LayerDescription::keyColor>},
     LayerFieldEntry{"keyID", &ReadLayerField<&LayerDescription::keyID>},
     LayerFieldEntry{"isWiggle", &ReadLayerField<&LayerDescription::isWiggle>},
+    LayerFieldEntry{"colliderEnabled", &ReadLayerField<&LayerDescription::colliderEnabled>},
 };
 
 constexpr std::string_view LAYER_COLOR_KEY = "stackLayerColorType";

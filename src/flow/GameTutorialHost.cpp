@@ -26,3 +26,7 @@ Level* GameTutorialHost::CurrentLevel() const {
 void GameTutorialHost::FreeCameraRotation() {
     PlayerControls::SetRotationSensitivity(PlayerControls::ROTATION_FREE);
 }
+
+void GameTutorialHost::LockCameraRotation() {
+    PlayerControls::SetRotationSensitivity(PlayerControls::ROTATION_LOCKED);
+}

@@ -9,4 +9,5 @@ class GameTutorialHost final : public TutorialHost {
     std::int32_t LevelNumber() const override;
     Level* CurrentLevel() const override;
     void FreeCameraRotation() override;
+    void LockCameraRotation() override;
 };

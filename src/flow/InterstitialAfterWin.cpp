@@ -15,7 +15,7 @@ bool InterstitialAfterWin::ShowsAfter(std::int32_t level) const {
     }
     const TutorialManager* tutorials = TutorialManager::instance();
     const bool ranTutorial = tutorials != nullptr && tutorials->GetTutorialStatus() &&
-                             TutorialManager::TutorialStartedAt(level).has_value();
+                             TutorialManager::TutorialOf(level).has_value();
     return !ranTutorial;
 }
 

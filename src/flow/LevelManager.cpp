@@ -110,8 +110,7 @@ void LevelManager::StartLevel() {
 void LevelManager::StartLoadedLevel(Level& level) {
     startPending_ = false;
     TutorialManager* tutorials = TutorialManager::instance();
-    if (tutorials != nullptr && tutorials->tutorialStatus &&
-        tutorials->GetTutorialCompletedStatus(LevelNumber)) {
+    if (tutorials != nullptr && tutorials->IsTutorialDue(LevelNumber)) {
         tutorials->Invoke("Initialize", TUTORIAL_START_DELAY, &TutorialManager::Initialize);
         engine().log().Info("tutorial is active");
         level.SetStepsText();

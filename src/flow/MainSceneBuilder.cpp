@@ -28,12 +28,16 @@
 #include "flow/MainScreens.h"
 #include "flow/PlayerControls.h"
 #include "flow/SavingSystem.h"
+#include "flow/ScreenLayers.h"
 #include "flow/SoundManager.h"
 #include "flow/UserInterfaceManager.h"
 #include "flow/WoodenTable.h"
+#include "framework/ScreenKit.h"
 #include "mechanics/GlobalParticleController.h"
 #include "mechanics/OrdersPanelBuilder.h"
+#include "tutorial/TutorialCanvasBuilder.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialStepTaps.h"
 
 namespace {
 
@@ -119,6 +123,16 @@ Kestrel::LevelManager& AddLevelManager(Engine& engine, const MainSettings& setti
     return levels;
 }
 
+// The tutorial manager, its seven controllers with their step objects, and the board's way to them.
+void AddTutorials(Engine& engine, const MainSettings& settings) {
+    auto& tutorials = engine.CreateGameObject("TutorialManager").AddComponent<TutorialManager>();
+    tutorials.tutorialStatus = settings.tutorialStatus;
+    tutorials.gameObject().AddComponent<TutorialStepTaps>();
+    ScreenKit kit(engine);
+    tutorials.tutorialControllers =
+        TutorialCanvasBuilder::Build(kit, tutorials.gameObject(), ScreenLayers::TUTORIAL);
+}
+
 ClickChecker& AddClickChecker(Engine& engine) {
     auto& taps = engine.CreateGameObject("ClickChecker").AddComponent<ClickChecker>();
     taps.popSounds = GameSounds::Pops();
@@ -142,8 +156,7 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
         gameplaySettings_;
     engine.CreateGameObject("SavingSystem").AddComponent<SavingSystem>();
     engine.CreateGameObject("PlayerControls").AddComponent<PlayerControls>().cameraRotationControl = rotation;
-    engine.CreateGameObject("TutorialManager").AddComponent<TutorialManager>().tutorialStatus =
-        settings_->tutorialStatus;
+    AddTutorials(engine, *settings_);
     AddSound(engine);
 
     auto& screens = engine.CreateGameObject("UserInterfaceManager")

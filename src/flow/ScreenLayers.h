@@ -5,6 +5,8 @@
 struct ScreenLayers {
     // The lobby, in-play and result screens, one at a time.
     static constexpr int SCREEN = 0;
+    // A tutorial's panels and finger, over the screens and the board.
+    static constexpr int TUTORIAL = 5;
     // The coin counter, over the screens.
     static constexpr int OVERLAY = 10;
     // Pop-ups over whatever is shown.

@@ -97,6 +97,9 @@ Level& LevelSceneBuilder::Build(engine::Engine& engine) const {
             if (description.tutorialID) {
                 layer.gameObject().AddComponent<TutorialLayer>().tutorialID = *description.tutorialID;
             }
+            if (description.colliderEnabled) {
+                layer.EnableCollider();
+            }
             plate.AddToStackEditor(layer);
             entry.stackLayerColorType.push_back(description.stackLayerColorType);
             layout.allStackLayers.emplace_back(layer.gameObject());

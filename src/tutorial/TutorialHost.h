@@ -16,4 +16,6 @@ class TutorialHost : public Kestrel::Pattern::Singleton<TutorialHost> {
     virtual Level* CurrentLevel() const = 0;
     // Lets the player turn the camera freely.
     virtual void FreeCameraRotation() = 0;
+    // Holds the camera still, whatever the player drags.
+    virtual void LockCameraRotation() = 0;
 };

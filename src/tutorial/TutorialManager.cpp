@@ -1,36 +1,19 @@
 #include "tutorial/TutorialManager.h"
 
-#include <array>
 #include <utility>
 
-#include "board/Level.h"
+#include "board/ClickChecker.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHost.h"
 
 namespace {
 
 using LevelToTutorial = std::pair<std::int32_t, std::int32_t>;
 
-constexpr std::array<LevelToTutorial, 6> TUTORIAL_STARTS{{{1, 1}, {2, 2}, {6, 3}, {13, 4}, {21, 6}, {25, 7}}};
-constexpr std::array<LevelToTutorial, 7> TUTORIAL_KEYS{
-    {{1, 1}, {2, 2}, {5, 3}, {8, 4}, {10, 5}, {18, 6}, {21, 7}}};
-
-template <std::size_t N>
-std::optional<std::int32_t> Lookup(const std::array<LevelToTutorial, N>& table, std::int32_t level) {
-    for (const auto& [tableLevel, tutorial] : table) {
-        if (tableLevel == level) {
-            return tutorial;
-        }
-    }
-    return std::nullopt;
-}
-
-void FreeCameraRotation() {
-    if (TutorialHost* host = TutorialHost::instance()) {
-        host->FreeCameraRotation();
-    }
-}
+// The level that runs each tutorial reads that tutorial's key, so a tutorial once done stays done.
+constexpr std::array<LevelToTutorial, 6> TUTORIAL_LEVELS{{{1, 1}, {2, 2}, {6, 3}, {13, 4}, {21, 6}, {25, 7}}};
 
 }  // namespace
 
@@ -38,39 +21,56 @@ std::string TutorialManager::StatusKey(std::int32_t tutorialNumber) {
     return "tutorial_" + std::to_string(tutorialNumber) + "_status";
 }
 
-std::optional<std::int32_t> TutorialManager::TutorialStartedAt(std::int32_t level) {
-    return Lookup(TUTORIAL_STARTS, level);
-}
-
-std::optional<std::int32_t> TutorialManager::TutorialKeyOf(std::int32_t level) {
-    return Lookup(TUTORIAL_KEYS, level);
+std::optional<std::int32_t> TutorialManager::TutorialOf(std::int32_t level) {
+    for (const auto& [tableLevel, tutorial] : TUTORIAL_LEVELS) {
+        if (tableLevel == level) {
+            return tutorial;
+        }
+    }
+    return std::nullopt;
 }
 
 bool TutorialManager::GetTutorialCompletedStatus(std::int32_t level) const {
-    const std::optional<std::int32_t> tutorial = TutorialKeyOf(level);
+    const std::optional<std::int32_t> tutorial = TutorialOf(level);
     if (!tutorial) {
         return true;
     }
     return engine().preferences().GetInt(StatusKey(*tutorial), 0) != TUTORIAL_COMPLETED;
 }
 
-void TutorialManager::Initialize() {
-    const TutorialHost* host = TutorialHost::instance();
-    const std::optional<std::int32_t> tutorial = TutorialStartedAt(host != nullptr ? host->LevelNumber() : 0);
-    if (!tutorial) {
-        FreeCameraRotation();
-        return;
-    }
-    PlayWithoutTutorial(*tutorial);
+bool TutorialManager::IsTutorialDue(std::int32_t level) const {
+    return tutorialStatus && TutorialOf(level) && GetTutorialCompletedStatus(level);
 }
 
-void TutorialManager::PlayWithoutTutorial(std::int32_t tutorialNumber) {
-    engine().log().Warning("Tutorial " + std::to_string(tutorialNumber) +
-                           " has no script in this build: the level is played without it");
-    if (const TutorialHost* host = TutorialHost::instance()) {
-        if (Level* level = host->CurrentLevel()) {
-            level->ActivateLayersAndStacks();
-        }
+TutorialController* TutorialManager::Controller(std::int32_t tutorialNumber) const {
+    if (tutorialNumber < 1 || tutorialNumber > static_cast<std::int32_t>(TUTORIAL_COUNT)) {
+        return nullptr;
     }
-    FreeCameraRotation();
+    return tutorialControllers[static_cast<std::size_t>(tutorialNumber - 1)].get();
+}
+
+void TutorialManager::Initialize() {
+    TutorialHost* host = TutorialHost::instance();
+    const std::optional<std::int32_t> tutorial = TutorialOf(host != nullptr ? host->LevelNumber() : 0);
+    if (!tutorial) {
+        if (host != nullptr) {
+            host->FreeCameraRotation();
+        }
+        return;
+    }
+    EnableTutorial(*tutorial);
+    if (auto* taps = engine().FindObjectOfType<ClickChecker>(true)) {
+        taps->SetTutorialStatus(true);
+    }
+}
+
+void TutorialManager::EnableTutorial(std::int32_t tutorialNumber) {
+    TutorialController* controller = Controller(tutorialNumber);
+    if (controller == nullptr) {
+        engine().log().Warning("No controller for tutorial " + std::to_string(tutorialNumber));
+        return;
+    }
+    controller->gameObject().SetActive(true);
+    controller->SetEnabled(true);
+    controller->Initialize();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/Singleton.h"
+
+// What a tap on a layer marked for a tutorial (TutorialLayer) tells the tutorial teaching the level. The
+// tutorials put one on the main scene; a board with none around it plays on untaught.
+class TutorialSteps : public Kestrel::Pattern::Singleton<TutorialSteps> {
+  public:
+    // Whether a tap on a layer marked for tutorial `tutorialID` completes that tutorial's current step: the
+    // tutorials are switched on and it is the pending tutorial of the level being played.
+    virtual bool IsStepTap(std::int32_t tutorialID) const = 0;
+    // Completes the current step of tutorial `tutorialID`; its next step shows a moment later.
+    virtual void ShowNextStep(std::int32_t tutorialID) = 0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/LevelDescription.h"
+#include "board/LevelTutorialController.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Subscription.h"
+#include "tutorial/TutorialScript.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+class Level;
+class StackLayer;
+class TutorialStepView;
+
+// Plays one tutorial's script: shows its steps one after the other, each fading in with its panel and
+// finger, makes exactly the layers of the step tappable, locks and frees the table's rotation, and stores
+// the tutorial's key once it is done. Taps on the level's marked layers complete the steps (ShowNextStep);
+// the next step shows the script's delay later, whatever step count the taps have reached by then.
+class TutorialController final : public engine::Component {
+  public:
+    static constexpr double FADE_DURATION = 0.3;
+    static constexpr const char* NEXT_STEP_LOG = "Next step";
+
+    const TutorialScript* script = nullptr;
+    // One per step with a panel; step object i shows while stepsCompleted is i.
+    std::vector<engine::Ref<TutorialStepView>> tutorialSteps;
+    std::int32_t stepsCompleted = 0;
+    engine::Ref<engine::CanvasGroup> tutorialCanvasGroup;
+    // The level being taught and copies of its four layer lists, read when a step first needs them.
+    engine::Ref<Level> currentLevel;
+    std::array<LevelTutorialController::Layers, TUTORIAL_LAYER_LISTS> stackLayers;
+
+    // Locks the table and shows the first step, at once or after the script's first delay.
+    void Initialize();
+    // Shows the step stepsCompleted names and applies its effects.
+    void ShowStep();
+    void ShowNextStep();
+    void HideAllSteps();
+    // Hides the steps, frees the table, makes every layer and plate tappable and stores the key.
+    void TutorialCompleted();
+
+    bool isStarted() const { return started_; }
+    bool isEnded() const { return ended_; }
+    // The step object shown now; none in the pause between two steps and once the tutorial is done.
+    std::optional<std::size_t> ShownStep() const;
+    const TutorialStepView* ShownView() const;
+
+  private:
+    void OnDisable() override;
+
+    void ApplyEffects(const TutorialStep& step);
+    void FetchLevel();
+    void SetListTappable(std::int32_t list, bool tappable);
+    // The layer a step points at, as the level lists it now; null when it is gone.
+    StackLayer* TargetOf(const StepTarget& target) const;
+    void End(TutorialEnd end);
+    void OpenBoard();
+    void RecordCompletion();
+
+    engine::Subscription touch_;
+    bool started_ = false;
+    bool ended_ = false;
+};

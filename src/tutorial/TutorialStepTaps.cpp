@@ -1,0 +1,22 @@
+#include "tutorial/TutorialStepTaps.h"
+
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHost.h"
+#include "tutorial/TutorialManager.h"
+
+bool TutorialStepTaps::IsStepTap(std::int32_t tutorialID) const {
+    const TutorialManager* tutorials = TutorialManager::instance();
+    const TutorialHost* host = TutorialHost::instance();
+    if (tutorials == nullptr || host == nullptr) {
+        return false;
+    }
+    const std::int32_t level = host->LevelNumber();
+    return tutorials->IsTutorialDue(level) && TutorialManager::TutorialOf(level) == tutorialID;
+}
+
+void TutorialStepTaps::ShowNextStep(std::int32_t tutorialID) {
+    const TutorialManager* tutorials = TutorialManager::instance();
+    if (TutorialController* controller = tutorials != nullptr ? tutorials->Controller(tutorialID) : nullptr) {
+        controller->ShowNextStep();
+    }
+}
