@@ -45,11 +45,12 @@ TutorialStep Ending(TutorialEnd end) {
 }
 
 // Tutorial 1, level 1: the move. Its first layers can be tapped from the level's start, so its first step
-// changes nothing; the lift of the last layer ends it, and the cake is finished on the layers its steps made
+// changes nothing. Both are pink, so that either of them can be lifted onto the other and the cake still
+// comes out right; the lift of the last layer ends it, and the cake is finished on the layers its steps made
 // tappable.
 TutorialScript First() {
     TutorialStep drop =
-        Point("Now tap the blue layer: the pink one goes on top", {1, 1}, FingerCue::Tap, {1});
+        Point("Now tap the other pink layer to stack them", {1, 1}, FingerCue::Tap, {1});
     drop.fetchLevel = true;
     return {1,
             "EnableTutorial01",
