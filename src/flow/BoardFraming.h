@@ -1,0 +1,36 @@
+#pragma once
+
+#include <limits>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class Level;
+
+// Frames the board during play: zooms the active camera set-up's lens and shifts it so that the board fills
+// the part of the screen that the counters and orders at the top and the buttons and banner at the bottom
+// leave free, on any screen. The board is measured as its plates and layers draw, swept round the table's
+// axis, so that turning the table never takes it out of the frame; the outline only grows during a level,
+// so the view never breathes in and out as stacks rise and fall. On the CameraSystem's object.
+class BoardFraming final : public engine::Component {
+  public:
+    // Points on each of the outline's two rings.
+    static constexpr int RING_POINTS = 32;
+
+    // The view is never narrower than this, in degrees across the screen: a small board is not blown up
+    // past the size it was designed for.
+    float minHorizontalFieldOfView = 60.0f;
+
+  private:
+    void LateUpdate() override;
+    // Widens the outline round the vertical through `axis` to hold the board as it is now.
+    void Measure(Level& level, const glm::vec3& axis);
+
+    engine::Ref<Level> level_;
+    // The outline: a cylinder round the table's axis.
+    float radius_ = 0.0f;
+    float bottom_ = std::numeric_limits<float>::infinity();
+    float top_ = -std::numeric_limits<float>::infinity();
+};
