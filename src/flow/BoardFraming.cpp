@@ -105,8 +105,10 @@ void BoardFraming::LateUpdate() {
     const glm::vec2 freeSize = free->size() / pixels.size();
     const float fit = std::min(freeSize.x / outline.x, freeSize.y / outline.y);
     const float halfWidthTangent = std::tan(glm::radians(camera->fieldOfView()) * 0.5f) * camera->aspect();
-    const float widest = halfWidthTangent / std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f);
-    const float zoom = std::min(fit, widest);
+    // A zoom divides the tangent of half the view's width.
+    const float closest = halfWidthTangent / std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f);
+    const float farthest = halfWidthTangent / std::tan(glm::radians(maxHorizontalFieldOfView) * 0.5f);
+    const float zoom = std::clamp(fit, farthest, closest);
     setup->focalLength = camera->focalLength() * zoom;
     setup->lensShift = freeLow + freeSize * 0.5f - 0.5f - zoom * (low + high) * 0.5f;
 }

@@ -22,6 +22,9 @@ class BoardFraming final : public engine::Component {
     // The view is never narrower than this, in degrees across the screen: a small board is not blown up
     // past the size it was designed for.
     float minHorizontalFieldOfView = 60.0f;
+    // Nor wider than this: past it the picture is too distorted to play on, and a plate set far off the
+    // table by mistake is left out of sight rather than shrinking the board to dots.
+    float maxHorizontalFieldOfView = 150.0f;
 
   private:
     void LateUpdate() override;
