@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/UiSystem.h"
 #include "flow/CameraSystem.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -71,6 +72,8 @@ void BoardFraming::LateUpdate() {
     // The table turns about the vertical through the pivot.
     const glm::vec3 axis = pivot->position();
     Measure(*level, axis);
+    // The orders are drawn through the camera: their panel is fitted to the camera as it is now.
+    engine().ui().UpdateLayout();
     const std::optional<engine::Rect> free =
         ScreenLayout::FreeArea(engine(), ScreenLayout::Elements(engine()));
     if (!free || !(top_ >= bottom_)) {

@@ -31,7 +31,7 @@ bool InFinishedCake(const engine::Transform& part, const engine::GameObject& roo
 void AddMeshCorners(engine::GameObject& object, std::vector<glm::vec3>& points) {
     for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
         const engine::Mesh* mesh = renderer->mesh().get();
-        if (mesh == nullptr || mesh->bounds().empty() || !renderer->enabled ||
+        if (mesh == nullptr || mesh->bounds().empty() || !renderer->enabled() ||
             InFinishedCake(renderer->transform(), object)) {
             continue;
         }
@@ -97,16 +97,15 @@ std::optional<engine::Rect> ScreenLayout::ProjectedRect(const std::vector<glm::v
 std::vector<ScreenLayout::Element> ScreenLayout::Elements(engine::Engine& engine) {
     std::vector<engine::GameObject*> objects;
     for (engine::Button* button : engine.FindObjectsOfType<engine::Button>()) {
-        if (button->enabled) {
+        if (button->enabled()) {
             objects.push_back(&button->gameObject());
         }
     }
     for (HudElement* element : engine.FindObjectsOfType<HudElement>()) {
-        objects.push_back(&element->gameObject());
+        if (std::find(objects.begin(), objects.end(), &element->gameObject()) == objects.end()) {
+            objects.push_back(&element->gameObject());
+        }
     }
-    std::sort(objects.begin(), objects.end(),
-              [](const engine::GameObject* a, const engine::GameObject* b) { return a->id() < b->id(); });
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     std::vector<Element> elements;
     for (engine::GameObject* object : objects) {
         AddElement(*object, elements);

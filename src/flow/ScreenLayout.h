@@ -40,7 +40,7 @@ class ScreenLayout final {
     // The smallest rectangle holding the points in front of the camera; none when no point is.
     static std::optional<engine::Rect> ProjectedRect(const std::vector<glm::vec3>& points,
                                                      const engine::Camera& camera);
-    // In the order the elements were made.
+    // The buttons first, then the other elements, each in the order the engine finds them.
     static std::vector<Element> Elements(engine::Engine& engine);
     // The screen's safe area, less a margin, between the lowest element of the screen's upper half and the
     // highest of its lower half; none when nothing is left.

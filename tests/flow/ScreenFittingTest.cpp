@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/CaseName.h"
 #include "engine/Transform.h"
@@ -236,9 +239,17 @@ TEST_F(ScreenFittingTest, TheLoadingFadeRisesToOpaqueAndFallsBackOverItsDuration
     fade.fadeDuration = 0.5f;
     const double start = engine.time().unscaledTime();
     fade.FadeImage();
-    StepTo(start + 0.5 + 0.02);
-    EXPECT_NEAR(fade.image->color().a, 1.0f, 0.05f);
-    StepTo(start + 1.0 + 0.02);
+    float peak = 0.0f;
+    double peakTime = 0.0;
+    while (engine.time().unscaledTime() < start + 1.1) {
+        runner.StepFrame();
+        if (fade.image->color().a > peak) {
+            peak = fade.image->color().a;
+            peakTime = engine.time().unscaledTime() - start;
+        }
+    }
+    EXPECT_FLOAT_EQ(peak, 1.0f);
+    EXPECT_NEAR(peakTime, 0.5, 0.02);
     EXPECT_FLOAT_EQ(fade.image->color().a, 0.0f);
 }
 
