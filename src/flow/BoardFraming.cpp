@@ -53,7 +53,7 @@ void BoardFraming::Measure(Level& level, const glm::vec3& axis) {
         bottom_ = std::numeric_limits<float>::infinity();
         top_ = -std::numeric_limits<float>::infinity();
     }
-    for (const glm::vec3& point : ScreenLayout::BoardPoints(level)) {
+    for (const glm::vec3& point : ScreenLayout::BoardPoints(level, true)) {
         radius_ = std::max(radius_, glm::length(glm::vec2(point.x - axis.x, point.z - axis.z)));
         bottom_ = std::min(bottom_, point.y);
         top_ = std::max(top_, point.y);

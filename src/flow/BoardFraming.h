@@ -11,9 +11,9 @@ class Level;
 
 // Frames the board during play: zooms the active camera set-up's lens and shifts it so that the board fills
 // the part of the screen that the counters and orders at the top and the buttons and banner at the bottom
-// leave free, on any screen. The board is measured as its plates and layers draw, swept round the table's
-// axis, so that turning the table never takes it out of the frame; the outline only grows during a level,
-// so the view never breathes in and out as stacks rise and fall. On the CameraSystem's object.
+// leave free, on any screen. The board is measured by its plates and the layers resting on them, swept round
+// the table's axis, so that turning the table never takes it out of the frame; the outline only grows during
+// a level, so the view never breathes in and out as stacks rise and fall. On the CameraSystem's object.
 class BoardFraming final : public engine::Component {
   public:
     // Points on each of the outline's two rings.

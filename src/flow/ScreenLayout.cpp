@@ -1,48 +1,59 @@
 #include "flow/ScreenLayout.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
-#include "board/CakeEnding.h"
+#include <glm/gtc/constants.hpp>
+
 #include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "engine/BoxCollider.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/CylinderCollider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "framework/HudElement.h"
+#include "rules/BoardTypes.h"
 
 namespace {
 
-// A finished cake stands on its plate until it is carried away: it is no longer the board's.
-bool InFinishedCake(const engine::Transform& part, const engine::GameObject& root) {
-    for (const engine::Transform* at = &part; at != nullptr && &at->gameObject() != &root;
-         at = at->parent()) {
-        if (at->gameObject().GetComponent<CakeEnding>() != nullptr) {
-            return true;
+constexpr int RIM_POINTS = 16;
+
+// The body a finger taps, as points of its outline in world space: a cylinder's two rims or a box's corners.
+void AddColliderOutline(const engine::Collider* collider, std::vector<glm::vec3>& points) {
+    if (collider == nullptr) {
+        return;
+    }
+    std::vector<glm::vec3> local;
+    if (const auto* cylinder = dynamic_cast<const engine::CylinderCollider*>(collider)) {
+        for (const float side : {-0.5f, 0.5f}) {
+            for (int i = 0; i < RIM_POINTS; ++i) {
+                const float angle = glm::two_pi<float>() * static_cast<float>(i) / RIM_POINTS;
+                local.push_back(cylinder->center() + glm::vec3(cylinder->radius() * std::cos(angle),
+                                                               side * cylinder->height(),
+                                                               cylinder->radius() * std::sin(angle)));
+            }
+        }
+    } else if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider)) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 side((corner & 1) != 0 ? 0.5f : -0.5f, (corner & 2) != 0 ? 0.5f : -0.5f,
+                                 (corner & 4) != 0 ? 0.5f : -0.5f);
+            local.push_back(box->center() + side * box->size());
         }
     }
-    return false;
+    for (const glm::vec3& point : local) {
+        points.push_back(collider->transform().TransformPoint(point));
+    }
 }
 
-void AddMeshCorners(engine::GameObject& object, std::vector<glm::vec3>& points) {
-    for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
-        const engine::Mesh* mesh = renderer->mesh().get();
-        if (mesh == nullptr || mesh->bounds().empty() || !renderer->enabled() ||
-            InFinishedCake(renderer->transform(), object)) {
-            continue;
-        }
-        const engine::Bounds& bounds = mesh->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
-                                  (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
-                                  (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
-            points.push_back(renderer->transform().TransformPoint(local));
-        }
-    }
+// Lying on its plate where its stack order puts it, not lifted or on its way.
+bool Resting(const StackLayer& layer, const StackPosition& plate) {
+    const float rest =
+        plate.transform().position().y + CAKE_LAYER_HEIGHT * static_cast<float>(layer.currentStackOrder - 1);
+    return std::abs(layer.transform().position().y - rest) < CAKE_LAYER_HEIGHT;
 }
 
 void AddElement(engine::GameObject& object, std::vector<ScreenLayout::Element>& elements) {
@@ -61,16 +72,18 @@ void AddElement(engine::GameObject& object, std::vector<ScreenLayout::Element>& 
 
 }  // namespace
 
-std::vector<glm::vec3> ScreenLayout::BoardPoints(const Level& level) {
+std::vector<glm::vec3> ScreenLayout::BoardPoints(const Level& level, bool restingOnly) {
     std::vector<glm::vec3> points;
     for (const engine::Ref<StackPosition>& plate : level.stackPositions) {
-        if (plate && plate->gameObject().activeInHierarchy()) {
-            AddMeshCorners(plate->gameObject(), points);
+        if (!plate || !plate->gameObject().activeInHierarchy()) {
+            continue;
         }
-    }
-    for (const engine::Ref<StackLayer>& layer : level.stackLayers) {
-        if (layer && !layer->isFinishedStack && layer->gameObject().activeInHierarchy()) {
-            AddMeshCorners(layer->gameObject(), points);
+        AddColliderOutline(plate->stackPositionCollider.get(), points);
+        for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
+            if (layer && !layer->isFinishedStack && layer->gameObject().activeInHierarchy() &&
+                (!restingOnly || Resting(*layer, *plate))) {
+                AddColliderOutline(layer->layerCollider.get(), points);
+            }
         }
     }
     return points;

@@ -34,9 +34,10 @@ class ScreenLayout final {
 
     ScreenLayout() = delete;
 
-    // Points of every plate and layer still on the board (not the finished cakes set aside): the corners of
-    // the bounds of every mesh they draw, in world space.
-    static std::vector<glm::vec3> BoardPoints(const Level& level);
+    // Points of the outline of every plate and of every layer on a plate (not the finished cakes), as the
+    // colliders that fingers tap them by give it, in world space; with `restingOnly`, of the layers lying in
+    // their places only, not of those lifted or on their way.
+    static std::vector<glm::vec3> BoardPoints(const Level& level, bool restingOnly = false);
     // The smallest rectangle holding the points in front of the camera; none when no point is.
     static std::optional<engine::Rect> ProjectedRect(const std::vector<glm::vec3>& points,
                                                      const engine::Camera& camera);
