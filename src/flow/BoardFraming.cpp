@@ -69,9 +69,25 @@ void BoardFraming::LateUpdate() {
     if (level == nullptr || camera == nullptr || pivot == nullptr || !PlayScreenShown()) {
         return;
     }
+    const engine::Screen& screen = engine().screen();
+    const glm::ivec2 screenSize(screen.width(), screen.height());
+    if (screenSize != framedScreen_ || screen.safeArea() != framedSafeArea_) {
+        framedScreen_ = screenSize;
+        framedSafeArea_ = screen.safeArea();
+        framesToRefit_ = 2;
+    }
+    const double now = engine().time().unscaledTime();
+    if (framesToRefit_ == 0 && now < nextFraming_) {
+        return;
+    }
+    framesToRefit_ = std::max(framesToRefit_ - 1, 0);
+    nextFraming_ = now + REFRAME_SECONDS;
     // The table turns about the vertical through the pivot.
-    const glm::vec3 axis = pivot->position();
-    Measure(*level, axis);
+    Frame(*level, *setup, *camera, pivot->position());
+}
+
+void BoardFraming::Frame(Level& level, VirtualCamera& setup, engine::Camera& camera, const glm::vec3& axis) {
+    Measure(level, axis);
     // The orders are drawn through the camera: their panel is fitted to the camera as it is now.
     engine().ui().UpdateLayout();
     const std::optional<engine::Rect> free =
@@ -88,11 +104,11 @@ void BoardFraming::LateUpdate() {
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / RING_POINTS;
             const glm::vec3 point(axis.x + radius_ * std::cos(angle), height,
                                   axis.z + radius_ * std::sin(angle));
-            const glm::vec3 seen = camera->WorldToViewportPoint(point);
-            if (seen.z <= camera->nearClipPlane()) {
+            const glm::vec3 seen = camera.WorldToViewportPoint(point);
+            if (seen.z <= camera.nearClipPlane()) {
                 return;
             }
-            const glm::vec2 offset = glm::vec2(seen) - 0.5f - camera->lensShift();
+            const glm::vec2 offset = glm::vec2(seen) - 0.5f - camera.lensShift();
             low = glm::min(low, offset);
             high = glm::max(high, offset);
         }
@@ -103,15 +119,15 @@ void BoardFraming::LateUpdate() {
     }
 
     // Zooming multiplies every offset from the middle of the view by the same factor.
-    const engine::Rect pixels = camera->pixelRect();
+    const engine::Rect pixels = camera.pixelRect();
     const glm::vec2 freeLow = (free->position() - pixels.position()) / pixels.size();
     const glm::vec2 freeSize = free->size() / pixels.size();
     const float fit = std::min(freeSize.x / outline.x, freeSize.y / outline.y);
-    const float halfWidthTangent = std::tan(glm::radians(camera->fieldOfView()) * 0.5f) * camera->aspect();
+    const float halfWidthTangent = std::tan(glm::radians(camera.fieldOfView()) * 0.5f) * camera.aspect();
     // A zoom divides the tangent of half the view's width.
     const float closest = halfWidthTangent / std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f);
     const float farthest = halfWidthTangent / std::tan(glm::radians(maxHorizontalFieldOfView) * 0.5f);
     const float zoom = std::clamp(fit, farthest, closest);
-    setup->focalLength = camera->focalLength() * zoom;
-    setup->lensShift = freeLow + freeSize * 0.5f - 0.5f - zoom * (low + high) * 0.5f;
+    setup.focalLength = camera.focalLength() * zoom;
+    setup.lensShift = freeLow + freeSize * 0.5f - 0.5f - zoom * (low + high) * 0.5f;
 }

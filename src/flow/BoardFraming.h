@@ -2,12 +2,19 @@
 
 #include <limits>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/GeometryTypes.h"
 #include "engine/Ref.h"
 
 class Level;
+class VirtualCamera;
+
+namespace engine {
+class Camera;
+}
 
 // Frames the board during play: zooms the active camera set-up's lens and shifts it so that the board fills
 // the part of the screen that the counters and orders at the top and the buttons and banner at the bottom
@@ -18,6 +25,9 @@ class BoardFraming final : public engine::Component {
   public:
     // Points on each of the outline's two rings.
     static constexpr int RING_POINTS = 32;
+    // Framing lays out the screens and looks at every button: it is done this often (real seconds), and on
+    // the two frames after the screen changes size or safe area, when the lenses follow the new shape.
+    static constexpr double REFRAME_SECONDS = 0.25;
 
     // The view is never narrower than this, in degrees across the screen: a small board is not blown up
     // past the size it was designed for.
@@ -28,10 +38,15 @@ class BoardFraming final : public engine::Component {
 
   private:
     void LateUpdate() override;
+    void Frame(Level& level, VirtualCamera& setup, engine::Camera& camera, const glm::vec3& axis);
     // Widens the outline round the vertical through `axis` to hold the board as it is now.
     void Measure(Level& level, const glm::vec3& axis);
 
     engine::Ref<Level> level_;
+    double nextFraming_ = 0.0;
+    int framesToRefit_ = 0;
+    glm::ivec2 framedScreen_{0};
+    engine::Rect framedSafeArea_;
     // The outline: a cylinder round the table's axis.
     float radius_ = 0.0f;
     float bottom_ = std::numeric_limits<float>::infinity();
