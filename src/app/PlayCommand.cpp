@@ -52,6 +52,11 @@ engine::RunSettings RunSettingsFor(const PlayOptions& options) {
     // A screenshot is the same picture with or without a display.
     settings.window.offscreen = options.offscreen || options.screenshot.has_value();
     settings.showFrameTime = options.showFrameTime;
+    if (options.screenshot) {
+        settings.window.size = options.screenshotScreen.size.value_or(settings.window.size.value_or(
+            glm::ivec2(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT)));
+        settings.safeAreaInsets = options.screenshotScreen.insets;
+    }
     return settings;
 }
 
@@ -80,12 +85,17 @@ void Play(engine::Engine& engine, const PlayOptions& options, const std::filesys
           const std::optional<std::filesystem::path>& profile) {
     engine::SdlPlatform::Install(engine, profile);
     UseUiFont(engine, dataFolder);
+    const engine::RunSettings settings = RunSettingsFor(options);
+    if (options.screenshot) {
+        // The game is played at the picture's size from its first frame on.
+        options.screenshotScreen.ApplyTo(engine, *settings.window.size);
+    }
     if (options.screen) {
         // Played headless to the screen; drawing starts with the picture.
         BootGame(engine, options, dataFolder);
         ScreenDrive::DriveTo(engine, *options.screen);
     }
-    engine::SdlRunner runner(engine, RunSettingsFor(options));
+    engine::SdlRunner runner(engine, settings);
     if (options.testScene) {
         engine.SetTargetFrameRate(PlayCommand::TEST_SCENE_FRAME_RATE);
         TestScene::Build(engine, dataFolder);
@@ -153,6 +163,10 @@ void PlayCommand::AddOptions(CLI::App& commandLine, PlayOptions& options) {
                            : "'" + name + "' is not a screen: " + ScreenDrive::SCREEN_NAMES;
             },
             ""));
+    ScreenOptions::AddTo(commandLine, options.screenshotScreen,
+                         "The screenshot's size in pixels (default the window's, 540x960)");
+    commandLine.get_option("--size")->needs(screenshot)->excludes(windowed);
+    commandLine.get_option("--safe-area")->needs(screenshot);
     commandLine.add_flag("--show-frame-time", options.showFrameTime, "Show the frame time (F3 switches)");
     commandLine.add_flag("--test-scene", options.testScene,
                          "Show the renderer's test scene (a table of cake layers) instead of the game");

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/ScreenDrive.h"
+#include "app/ScreenOptions.h"
 
 namespace CLI {
 class App;
@@ -27,6 +28,8 @@ struct PlayOptions {
     std::optional<GameScreen> screen;
     // The developer button and pop-up on every screen.
     bool developerMenu = false;
+    // The screenshot's size in pixels and the insets of its safe area.
+    ScreenOptions screenshotScreen;
 };
 
 // `torte` with no sub-command: plays the game in a window, or renders a screenshot of it.

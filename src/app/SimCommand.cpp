@@ -78,6 +78,7 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
            "--settings", [&options](const std::string& file) { options.settingsFile = file; },
            "The main scene's settings (level list, waits, coin flight) from this file instead of the game's")
         ->type_name("FILE");
+    ScreenOptions::AddTo(*sim, options.screen, "Play on a screen of this many pixels (default 1080x1920)");
     sim->add_option_function<std::string>(
            "--profile", [&options](const std::string& folder) { options.profile = folder; },
            "Keep the player's data in this folder instead of a fresh temporary one")
@@ -90,6 +91,7 @@ int SimCommand::Run(const SimOptions& options, const std::filesystem::path& data
     MainSettings settings;
     try {
         CheckLevelFile(options.levelFile);
+        options.screen.Check(options.screen.SizeOr(DEFAULT_SCREEN));
         steps = ReadScript(options.script);
         settings = MainSettingsFile::Read(options.settingsFile.value_or(dataFolder / "main.json"),
                                           dataFolder / "levels");

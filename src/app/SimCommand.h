@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenOptions.h"
+
 namespace CLI {
 class App;
 }
@@ -22,6 +24,7 @@ struct SimOptions {
     std::optional<std::filesystem::path> profile;
     // The main scene's settings instead of the game's data/main.json.
     std::optional<std::filesystem::path> settingsFile;
+    ScreenOptions screen;
 };
 
 // `torte sim LEVEL_FILE`: plays one level headless through the real game, in simulated time, and prints the
@@ -38,6 +41,8 @@ class SimCommand final {
     static constexpr int EXIT_TAP_FAILED = 3;
     // After the start tap the script begins this much later.
     static constexpr double START_WAIT = 2.5;
+    // A phone's screen held upright.
+    static constexpr glm::ivec2 DEFAULT_SCREEN{1080, 1920};
     // How long the game may take to show the lobby.
     static constexpr double LOBBY_TIMEOUT = 60.0;
 

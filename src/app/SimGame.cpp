@@ -23,6 +23,7 @@ SimGame::SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> 
     : log_(log) {
     engine_.log().AddSink(log_);
     engine::HeadlessPlatform::Install(engine_, engine::PlayerDataFolder::Borrow(profile));
+    options.screen.ApplyTo(engine_, SimCommand::DEFAULT_SCREEN);
     if (levelNumber) {
         engine_.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, *levelNumber);
         engine_.preferences().Save();

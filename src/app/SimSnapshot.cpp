@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SimAdsSnapshot.h"
+#include "app/SimLayoutSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
 #include "app/SimTutorialSnapshot.h"
 #include "board/ClickChecker.h"
@@ -242,6 +243,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["hapticsPlayed"] = HapticsPlayed(engine.haptics());
     snapshot["ads"] = SimAdsSnapshot::Take(engine);
     SimTutorialSnapshot::AddTo(snapshot, engine);
+    snapshot["layout"] = SimLayoutSnapshot::Take(engine);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

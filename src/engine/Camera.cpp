@@ -99,6 +99,14 @@ void Camera::SetFocalLength(float millimetres) {
     focalLength_ = millimetres;
 }
 
+void Camera::SetLensShift(const glm::vec2& shift) {
+    if (!std::isfinite(shift.x) || !std::isfinite(shift.y)) {
+        Refuse("a lens shift that is not a number");
+        return;
+    }
+    lensShift_ = shift;
+}
+
 void Camera::SetOrthographicSize(float halfHeight) {
     if (!IsPositive(halfHeight)) {
         Refuse("an orthographic size that is not positive");
@@ -155,11 +163,14 @@ glm::vec2 Camera::HalfViewSize(float distance) const {
 }
 
 glm::mat4 Camera::projectionMatrix() const {
+    // The shift moves clip-space x and y by twice its fractions, in front of the camera at any depth.
+    glm::mat4 shifted(1.0f);
+    shifted[3] = glm::vec4(2.0f * lensShift_, 0.0f, 1.0f);
     if (orthographic_) {
         const glm::vec2 half = HalfViewSize(1.0f);
-        return glm::orthoRH_NO(-half.x, half.x, -half.y, half.y, nearClip_, farClip_);
+        return shifted * glm::orthoRH_NO(-half.x, half.x, -half.y, half.y, nearClip_, farClip_);
     }
-    return glm::perspectiveRH_NO(glm::radians(fieldOfView()), aspect(), nearClip_, farClip_);
+    return shifted * glm::perspectiveRH_NO(glm::radians(fieldOfView()), aspect(), nearClip_, farClip_);
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -181,12 +192,12 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     const glm::vec3 view = glm::conjugate(transform().rotation()) * (world - transform().position());
     const float distance = -view.z;
     const glm::vec2 deviceCoordinates = glm::vec2(view) / HalfViewSize(distance);
-    return {deviceCoordinates * 0.5f + 0.5f, distance};
+    return {deviceCoordinates * 0.5f + 0.5f + lensShift_, distance};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     const float distance = viewport.z;
-    const glm::vec2 deviceCoordinates = glm::vec2(viewport) * 2.0f - 1.0f;
+    const glm::vec2 deviceCoordinates = (glm::vec2(viewport) - lensShift_) * 2.0f - 1.0f;
     const glm::vec3 view(deviceCoordinates * HalfViewSize(distance), -distance);
     return transform().position() + transform().rotation() * view;
 }

@@ -67,6 +67,11 @@ class Camera final : public Component {
     void SetFocalLength(float millimetres);
     GateFit gateFit() const { return gateFit_; }
     void SetGateFit(GateFit fit) { gateFit_ = fit; }
+    // Slides the picture across the view without turning or moving the camera, as a shifted lens does: in
+    // fractions of the view's width and height, so (0, 0.1) shows everything a tenth of the screen's height
+    // higher. Perspective and orthographic alike. Must be finite; anything else is refused with a warning.
+    glm::vec2 lensShift() const { return lensShift_; }
+    void SetLensShift(const glm::vec2& shift);
 
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
@@ -136,6 +141,7 @@ class Camera final : public Component {
     glm::vec2 sensorSize_{DEFAULT_SENSOR_WIDTH, DEFAULT_SENSOR_HEIGHT};
     float focalLength_ = DEFAULT_FOCAL_LENGTH;
     GateFit gateFit_ = GateFit::Horizontal;
+    glm::vec2 lensShift_{0.0f};
     bool orthographic_ = false;
     float orthographicSize_ = DEFAULT_ORTHOGRAPHIC_SIZE;
     float nearClip_ = DEFAULT_NEAR_CLIP;

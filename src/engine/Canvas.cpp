@@ -151,7 +151,8 @@ void Canvas::PlaceInFrontOf(const Camera& camera) {
         camera.orthographic() ? 2.0f * camera.orthographicSize()
                               : 2.0f * planeDistance_ * std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
     const float unitsHigh = rectTransform().sizeDelta_.y;
-    transform().SetPosition(eye.position() + eye.forward() * planeDistance_);
+    // On the middle of the view, which a shifted lens moves off the camera's axis.
+    transform().SetPosition(camera.ViewportToWorldPoint({0.5f, 0.5f, planeDistance_}));
     transform().SetRotation(eye.rotation());
     transform().SetLocalScale(LocalScaleFor(transform(), unitsHigh > 0.0f ? viewHeight / unitsHigh : 1.0f));
 }

@@ -46,6 +46,11 @@ class MeshRenderer final : public Component {
     // Negative or non-number radii are ignored.
     void SetShadowRadius(float radius);
 
+    // Among see-through meshes, higher orders draw later, over lower ones whatever their depth; equal orders
+    // draw farthest first. Solids ignore it.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
     // Live, with a mesh that has triangles and a material.
     bool hasSomethingToDraw() const;
 
@@ -58,6 +63,7 @@ class MeshRenderer final : public Component {
     glm::vec4 tint_{1.0f};
     bool castsShadow_ = false;
     float shadowRadius_ = DEFAULT_SHADOW_RADIUS;
+    int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -1,13 +1,21 @@
 #include "flow/CameraRigBuilder.h"
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/Camera.h"
 #include "engine/DragRotate.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rotations.h"
+#include "flow/AspectFit.h"
+#include "flow/BoardFraming.h"
 #include "flow/CameraSystem.h"
 #include "flow/PlayerControls.h"
 #include "flow/VirtualCamera.h"
+#include "flow/iPhoneXSetup.h"
+#include "framework/ScreenKit.h"
 
 namespace {
 
@@ -26,15 +34,24 @@ engine::Camera& AddCamera(Engine& engine, GameObject& parent, const char* name, 
     return camera;
 }
 
-GameObject& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance,
-                     engine::Camera& camera) {
+// The set-ups' lenses have sensors one unit high and as wide as the screen's shape asks (iPhoneXSetup); on
+// the reference screen the lens sees what the camera's own lens does.
+VirtualCamera& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance,
+                        engine::Camera& camera) {
     GameObject& setup = engine.CreateGameObject(name, &pivot);
     setup.transform().SetLocalPosition({0.0f, 0.0f, distance});
     auto& lens = setup.AddComponent<VirtualCamera>();
     lens.camera = camera;
-    lens.focalLength = CameraRigBuilder::CAMERA_FOCAL_LENGTH;
-    lens.sensorSize = camera.sensorSize();
-    return setup;
+    const float referenceWidth =
+        AspectFit::Compute({}, ScreenKit::REFERENCE_WIDTH, ScreenKit::REFERENCE_HEIGHT).sensorWidth;
+    lens.sensorSize = {referenceWidth, 1.0f};
+    lens.focalLength = camera.focalLength() * referenceWidth / camera.sensorSize().x;
+    return lens;
+}
+
+// Across the screen, as the camera's own lens sees it.
+float HorizontalFieldOfView(const engine::Camera& camera) {
+    return glm::degrees(2.0f * std::atan(camera.sensorSize().x * 0.5f / camera.focalLength()));
 }
 
 }  // namespace
@@ -58,11 +75,15 @@ engine::DragRotate& CameraRigBuilder::Build(Engine& engine) {
     engine::Camera& side = AddCamera(engine, sidePivot, "Rotated Camera", ROTATED_CAMERA_DISTANCE);
     side.gameObject().SetActive(false);
 
-    GameObject& lobbyView = AddSetup(engine, pivot, "MetaVirtualCamera", CAMERA_DISTANCE, main);
-    GameObject& playView = AddSetup(engine, pivot, "GameplayVirtualCamera", GAMEPLAY_CAMERA_DISTANCE, main);
+    VirtualCamera& lobbyView = AddSetup(engine, pivot, "MetaVirtualCamera", CAMERA_DISTANCE, main);
+    VirtualCamera& playView =
+        AddSetup(engine, pivot, "GameplayVirtualCamera", GAMEPLAY_CAMERA_DISTANCE, main);
     // The scene opens on the lobby's set-up, its camera type's.
-    playView.SetActive(false);
-    cameras.gameVirtualCameras = {lobbyView, playView};
+    playView.gameObject().SetActive(false);
+    cameras.gameVirtualCameras = {lobbyView.gameObject(), playView.gameObject()};
+    cameras.gameObject().AddComponent<iPhoneXSetup>().vcams = {lobbyView, playView};
+    // In play the board is never shown larger than the lobby's lens shows it on the reference screen.
+    cameras.gameObject().AddComponent<BoardFraming>().minHorizontalFieldOfView = HorizontalFieldOfView(main);
     cameras.cameraPivot = pivot;
     cameras.cameraViewObject = viewPoint;
     cameras.mainCamera = main.gameObject();

@@ -17,6 +17,7 @@
 #include "flow/MonitorSoft.h"
 #include "flow/PersistantCanvas.h"
 #include "flow/ScreenLayers.h"
+#include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 
 namespace {
@@ -44,6 +45,7 @@ MonitorSoft& BuildCounter(ScreenKit& kit, GameObject& area, PersistantCanvas& ov
         kit.Element(area, CoinScreensBuilder::COUNTER_NAME, {1.0f, 1.0f},
                     {-(COUNTER_SIZE.x * 0.5f + COUNTER_SIDE_MARGIN), -COUNTER_CENTRE_FROM_TOP}, COUNTER_SIZE);
     kit.AddPanel(pill, ScreenPalette::CREAM, true, COUNTER_SIZE.y * 0.5f);
+    pill.AddComponent<HudElement>();
 
     const float iconLeft = -ICON_OVERHANG;
     GameObject& icon = kit.Element(pill, CoinScreensBuilder::COIN_ICON_NAME, {0.0f, 0.5f},

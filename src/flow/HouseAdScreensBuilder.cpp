@@ -9,6 +9,7 @@
 #include "flow/DialogFrame.h"
 #include "flow/HouseAdCanvas.h"
 #include "flow/ScreenLayers.h"
+#include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/LayerPictures.h"
 #include "sdk/LocalMediation.h"
@@ -66,6 +67,7 @@ GameObject& BuildBanner(ScreenKit& kit, GameObject& parent) {
     rect.SetPivot({0.5f, 0.0f});
     rect.SetSizeDelta({0.0f, BANNER_HEIGHT});
     kit.AddPanel(strip, ScreenPalette::COCOA, false, 8.0f);
+    strip.AddComponent<HudElement>();
     kit.AddText(kit.FullElement(strip, "Label"), "Torte: a new cake every day", 46.0f, ScreenPalette::CREAM);
     GameObject& tag = kit.Element(strip, "AdTag", {0.0f, 0.5f}, {60.0f, 0.0f}, {76.0f, 52.0f});
     kit.AddPanel(tag, ScreenPalette::HONEY, false, 12.0f);

@@ -3,11 +3,13 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Button.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
+#include "flow/CameraCanvasScaler.h"
 #include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/GameCanvas.h"
@@ -25,6 +27,7 @@
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
 #include "flow/UserInterfaceManager.h"
+#include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/LayerPictureSet.h"
 #include "mechanics/LayerPictures.h"
@@ -102,9 +105,11 @@ GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
     GameObject& level = kit.Element(group, "LevelText", {0.5f, 1.0f}, {0.0f, TOP_ROW}, {600.0f, 130.0f});
     auto& levelView = level.AddComponent<LevelTextView>();
     levelView.levelTextView = AddOutlinedText(kit, level, GameCanvas::LevelLabel(1), 92.0f);
+    level.AddComponent<HudElement>();
 
     GameObject& steps = kit.Element(group, "StepText", {0.5f, 1.0f}, {0.0f, COUNTER_ROW}, {440.0f, 110.0f});
     kit.AddPanel(steps, ScreenPalette::CREAM);
+    steps.AddComponent<HudElement>();
     auto& stepView = steps.AddComponent<StepTextView>();
     stepView.stepTextView = kit.AddText(kit.FullElement(steps, "Count"), GameCanvas::StepLabel(0), 70.0f,
                                         ScreenPalette::RASPBERRY);
@@ -154,4 +159,8 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     }
     SaveNoticeBuilder::Build(kit, root);
     screens.loadingImageFade = BuildFade(kit, root);
+    auto& fitter = root.AddComponent<CameraCanvasScaler>();
+    for (engine::CanvasScaler* scaler : root.GetComponentsInChildren<engine::CanvasScaler>(true)) {
+        fitter.canvases.emplace_back(scaler);
+    }
 }

@@ -15,8 +15,8 @@ void VirtualCamera::OnEnable() {
         return;
     }
     const engine::Transform& placed = view->transform();
-    blendFrom_ =
-        Shot{placed.localPosition(), placed.localRotation(), view->focalLength(), view->sensorSize()};
+    blendFrom_ = Shot{placed.localPosition(), placed.localRotation(), view->focalLength(), view->sensorSize(),
+                      view->lensShift()};
 }
 
 void VirtualCamera::LateUpdate() {
@@ -40,7 +40,8 @@ void VirtualCamera::LateUpdate() {
     Apply(*view, {glm::mix(blendFrom_->localPosition, target.localPosition, t),
                   glm::slerp(blendFrom_->localRotation, target.localRotation, t),
                   glm::mix(blendFrom_->focalLength, target.focalLength, t),
-                  glm::mix(blendFrom_->sensorSize, target.sensorSize, t)});
+                  glm::mix(blendFrom_->sensorSize, target.sensorSize, t),
+                  glm::mix(blendFrom_->lensShift, target.lensShift, t)});
 }
 
 VirtualCamera::Shot VirtualCamera::Target(const engine::Camera& view) const {
@@ -51,7 +52,7 @@ VirtualCamera::Shot VirtualCamera::Target(const engine::Camera& view) const {
         position = parent->InverseTransformPoint(position);
         rotation = glm::inverse(parent->rotation()) * rotation;
     }
-    return {position, rotation, focalLength, sensorSize};
+    return {position, rotation, focalLength, sensorSize, lensShift};
 }
 
 void VirtualCamera::Apply(engine::Camera& view, const Shot& shot) {
@@ -60,4 +61,5 @@ void VirtualCamera::Apply(engine::Camera& view, const Shot& shot) {
     placed.SetLocalRotation(shot.localRotation);
     view.SetFocalLength(shot.focalLength);
     view.SetSensorSize(shot.sensorSize);
+    view.SetLensShift(shot.lensShift);
 }

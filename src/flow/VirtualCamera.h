@@ -22,6 +22,8 @@ class VirtualCamera final : public engine::Component {
     // Millimetres, as the camera's lens takes them.
     float focalLength = engine::Camera::DEFAULT_FOCAL_LENGTH;
     glm::vec2 sensorSize{engine::Camera::DEFAULT_SENSOR_WIDTH, engine::Camera::DEFAULT_SENSOR_HEIGHT};
+    // Fractions of the view, as the camera's lens shift takes them.
+    glm::vec2 lensShift{0.0f};
     // On real time, so a paused game still moves the view.
     double blendSeconds = DEFAULT_BLEND_SECONDS;
 
@@ -35,6 +37,7 @@ class VirtualCamera final : public engine::Component {
         glm::quat localRotation;
         float focalLength;
         glm::vec2 sensorSize;
+        glm::vec2 lensShift;
     };
 
     void OnEnable() override;

@@ -12,6 +12,8 @@ glm::vec3 CanvasWorldPoint(const engine::Canvas& canvas, const glm::vec3& elemen
         return elementWorld;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(elementWorld);
-    const float depth = glm::distance(canvas.transform().position(), camera->transform().position());
+    // Along the view, not straight to the canvas's middle, which a shifted lens moves off the camera's axis.
+    const float depth = glm::dot(canvas.transform().position() - camera->transform().position(),
+                                 camera->transform().forward());
     return camera->ScreenToWorldPoint({screen.x, screen.y, depth});
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/LayerPictureSet.h"
 #include "mechanics/OrderAnimations.h"
@@ -34,6 +35,7 @@ GameObject& AddCardRow(ScreenKit& kit, GameObject& area, float top) {
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({-2.0f * SIDE_MARGIN, OrdersPanelBuilder::CARD_HEIGHT});
     rect.SetAnchoredPosition({0.0f, -top});
+    wrapper.AddComponent<HudElement>();
     auto& row = wrapper.AddComponent<OrderCardRowLayout>();
     row.SetSpacing(CARD_SPACING);
     row.SetMaxCardWidth(MAX_CARD_WIDTH);

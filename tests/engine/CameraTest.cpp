@@ -49,6 +49,7 @@ struct PoseCase {
     glm::vec3 euler;
     bool orthographic;
     Rect viewport;
+    glm::vec2 lensShift{0.0f};
 };
 
 class CameraPoseTest : public CameraTest, public ::testing::WithParamInterface<PoseCase> {};
@@ -58,6 +59,7 @@ TEST_P(CameraPoseTest, ScreenAndWorldPointsRoundTripAndAgreeWithTheProjectionMat
     Camera& camera = MakeCamera(c.position, c.euler);
     camera.SetOrthographic(c.orthographic);
     camera.SetViewport(c.viewport);
+    camera.SetLensShift(c.lensShift);
     const glm::vec3 worldPoints[] = {{0, 0, 0}, {1.5f, 0.35f, -0.7f}, {-2, 1, 2}, {0.3f, -0.2f, 1.1f}};
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     const Rect pixels = camera.pixelRect();
@@ -74,6 +76,10 @@ TEST_P(CameraPoseTest, ScreenAndWorldPointsRoundTripAndAgreeWithTheProjectionMat
 
         const glm::vec3 viewport = camera.WorldToViewportPoint(world);
         ExpectNear(camera.ViewportToWorldPoint(viewport), world, 1e-3f);
+
+        // A finger on the point's pixel reaches the point.
+        const Ray ray = camera.ScreenPointToRay(glm::vec2(screen));
+        EXPECT_NEAR(glm::length(glm::cross(ray.direction(), world - ray.origin())), 0.0f, 1e-3f) << c.name;
     }
 }
 
@@ -83,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"above the table", {0, 9, 6}, {-55, 0, 0}, false, {0, 0, 1, 1}},
                       PoseCase{"turned and rolled", {4, 5, 7}, {-30, 35, 10}, false, {0, 0, 1, 1}},
                       PoseCase{"half viewport", {0, 9, 6}, {-55, 20, 0}, false, {0.5f, 0.25f, 0.5f, 0.5f}},
-                      PoseCase{"orthographic", {0, 9, 6}, {-55, -40, 0}, true, {0, 0, 1, 1}}),
+                      PoseCase{"orthographic", {0, 9, 6}, {-55, -40, 0}, true, {0, 0, 1, 1}},
+                      PoseCase{"shifted lens", {0, 9, 6}, {-55, 20, 0}, false, {0, 0, 1, 1}, {0.05f, -0.12f}},
+                      PoseCase{
+                          "shifted orthographic", {0, 9, 6}, {-55, 0, 0}, true, {0, 0, 1, 1}, {0, 0.2f}}),
     ByCaseName());
 
 TEST_F(CameraTest, PixelSizeFollowsTheScreenAndTheViewport) {

@@ -155,6 +155,20 @@ TEST_F(RenderQueueTest, SeeThroughRunsAreFarthestFirstAndShareBatchesOnlyWhenNei
     EXPECT_EQ(depths, (std::vector<float>{-5.0f, -3.0f, -1.0f, 0.0f}));
 }
 
+TEST_F(RenderQueueTest, SortingOrdersOfSeeThroughMeshesComeBeforeTheirDepths) {
+    AddRenderer({0.0f, 0.0f, 0.0f}, glass).SetSortingOrder(-1);
+    AddRenderer({0.0f, 0.0f, -4.0f}, glass).SetSortingOrder(2);
+    AddRenderer({0.0f, 0.0f, -1.0f}, glass);
+    AddRenderer({0.0f, 0.0f, -3.0f}, glass);
+    Build();
+
+    std::vector<float> depths;
+    for (const MeshInstance& instance : queue.instances()) {
+        depths.push_back(instance.model[3].z);
+    }
+    EXPECT_EQ(depths, (std::vector<float>{0.0f, -3.0f, -1.0f, -4.0f}));
+}
+
 TEST_F(RenderQueueTest, MaterialsThatDifferOnlyInColourShareABatchAndEachInstanceCarriesItsColour) {
     const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
     const glm::vec4 seeThroughGreen{0.0f, 1.0f, 0.0f, 0.5f};

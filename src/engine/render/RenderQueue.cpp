@@ -156,10 +156,13 @@ void RenderQueue::LayOutOpaque() {
 }
 
 void RenderQueue::LayOutTransparent() {
-    // View space looks down -Z: the most negative depth is the farthest.
-    std::stable_sort(
-        pendingTransparent_.begin(), pendingTransparent_.end(),
-        [](const PendingTransparent& a, const PendingTransparent& b) { return a.viewDepth < b.viewDepth; });
+    // Sorting order first; then, as view space looks down -Z, the most negative depth (the farthest) first.
+    std::stable_sort(pendingTransparent_.begin(), pendingTransparent_.end(),
+                     [](const PendingTransparent& a, const PendingTransparent& b) {
+                         const int orderA = a.renderer->sortingOrder();
+                         const int orderB = b.renderer->sortingOrder();
+                         return orderA != orderB ? orderA < orderB : a.viewDepth < b.viewDepth;
+                     });
     for (const PendingTransparent& pending : pendingTransparent_) {
         const MeshRenderer& renderer = *pending.renderer;
         if (transparentBatches_.empty() ||

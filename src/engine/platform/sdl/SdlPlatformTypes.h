@@ -18,6 +18,9 @@ struct RunSettings {
     WindowSettings window;
     // The frame-time readout, which F3 switches on and off.
     bool showFrameTime = false;
+    // Pixels a notch and a home bar take from the top (x) and the bottom (y) of the drawing, to try a phone's
+    // screen on the desktop.
+    glm::ivec2 safeAreaInsets{0};
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::s
 SdlRunner::SdlRunner(Engine& engine, const RunSettings& settings)
     : engine_(engine),
       window_(std::make_unique<SdlWindow>(settings.window, engine.log())),
-      readout_(std::make_unique<FrameTimeReadout>(engine, !window_->offscreen())) {
+      readout_(std::make_unique<FrameTimeReadout>(engine, !window_->offscreen())),
+      safeAreaInsets_(settings.safeAreaInsets) {
     ApplyWindowSize();
     renderer_ = std::make_unique<GlRenderer>(engine_);
     uiRenderer_ = std::make_unique<GlUiRenderer>(engine_, *renderer_);
@@ -145,6 +146,11 @@ void SdlRunner::ApplyWindowSize() {
     translator_.SetSpace(space);
     engine_.screen().SetSize(space.drawableSize.x, space.drawableSize.y);
     engine_.screen().SetDpiScale(window_->dpiScale());
+    if (safeAreaInsets_ != glm::ivec2(0)) {
+        engine_.screen().SetSafeArea(
+            {0.0f, static_cast<float>(safeAreaInsets_.y), static_cast<float>(space.drawableSize.x),
+             static_cast<float>(space.drawableSize.y - safeAreaInsets_.x - safeAreaInsets_.y)});
+    }
 }
 
 void SdlRunner::StepFrame(double seconds) {

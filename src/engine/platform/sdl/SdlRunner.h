@@ -69,6 +69,7 @@ class SdlRunner {
     FramePacer pacer_;
     FrameTimeMeter meter_;
     PointerSpace appliedSpace_;
+    glm::ivec2 safeAreaInsets_;
     int pacedFrameRate_ = 0;
     bool screenshotRequested_ = false;
 };

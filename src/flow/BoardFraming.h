@@ -1,0 +1,54 @@
+#pragma once
+
+#include <limits>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/GeometryTypes.h"
+#include "engine/Ref.h"
+
+class Level;
+class VirtualCamera;
+
+namespace engine {
+class Camera;
+}
+
+// Frames the board during play: zooms the active camera set-up's lens and shifts it so that the board fills
+// the part of the screen that the counters and orders at the top and the buttons and banner at the bottom
+// leave free, on any screen. The board is measured by its plates and the layers resting on them, swept round
+// the table's axis, so that turning the table never takes it out of the frame; the outline only grows during
+// a level, so the view never breathes in and out as stacks rise and fall. On the CameraSystem's object.
+class BoardFraming final : public engine::Component {
+  public:
+    // Points on each of the outline's two rings.
+    static constexpr int RING_POINTS = 32;
+    // Framing lays out the screens and looks at every button: it is done this often (real seconds), and on
+    // the two frames after the screen changes size or safe area, when the lenses follow the new shape.
+    static constexpr double REFRAME_SECONDS = 0.25;
+
+    // The view is never narrower than this, in degrees across the screen: a small board is not blown up
+    // past the size it was designed for.
+    float minHorizontalFieldOfView = 60.0f;
+    // Nor wider than this: past it the picture is too distorted to play on, and a plate set far off the
+    // table by mistake is left out of sight rather than shrinking the board to dots.
+    float maxHorizontalFieldOfView = 150.0f;
+
+  private:
+    void LateUpdate() override;
+    void Frame(Level& level, VirtualCamera& setup, engine::Camera& camera, const glm::vec3& axis);
+    // Widens the outline round the vertical through `axis` to hold the board as it is now.
+    void Measure(Level& level, const glm::vec3& axis);
+
+    engine::Ref<Level> level_;
+    double nextFraming_ = 0.0;
+    int framesToRefit_ = 0;
+    glm::ivec2 framedScreen_{0};
+    engine::Rect framedSafeArea_;
+    // The outline: a cylinder round the table's axis.
+    float radius_ = 0.0f;
+    float bottom_ = std::numeric_limits<float>::infinity();
+    float top_ = -std::numeric_limits<float>::infinity();
+};
