@@ -106,11 +106,17 @@ EMSCRIPTEN_KEEPALIVE void torte_test_button(void* engineAddress, const char* obj
 }
 
 // The fewest moves that win the level from the board as it stands (call it while the board is at rest), as
-// {"moves": [{"plate", "order", "target"}...]}, or {"moves": null, "problem": why}.
+// {"moves": [{"plate", "order", "target"}...]} (none once the goal is reached), or {"moves": null, "problem":
+// why}.
 EMSCRIPTEN_KEEPALIVE void torte_test_plan() {
     const Level* level = torte::GameLookup::CurrentLevel();
     if (level == nullptr) {
         Reply({{"moves", nullptr}, {"problem", "no level has loaded"}});
+        return;
+    }
+    // The goal is reached: the win is on its way and no move is needed.
+    if (level->matchingListsCount >= level->stackWinAmount) {
+        Reply({{"moves", ordered_json::array()}});
         return;
     }
     try {

@@ -31,7 +31,7 @@ EM_JS(int, OpenWebAudio, (void* device, int sampleRate, int bufferFrames), {
         return 0;
     }
     const node = context.createScriptProcessor(bufferFrames, 0, 2);
-    node.onaudioprocess = (event) = > {
+    node.onaudioprocess = function(event) {
         const left = event.outputBuffer.getChannelData(0);
         const right = event.outputBuffer.getChannelData(1);
         const frames = left.length;
@@ -46,7 +46,7 @@ EM_JS(int, OpenWebAudio, (void* device, int sampleRate, int bufferFrames), {
     node.connect(context.destination);
     Module["torteAudio"] = {context : context, node : node, buffer : 0, paused : false};
     // Browsers let a page make sound only from inside a touch's handler.
-    const start = () = > {
+    const start = function() {
         if (!Module["torteAudio"].paused) {
             context.resume();
         }

@@ -36,7 +36,9 @@ WebCanvas::WebCanvas(Log& log) {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    attributes.alpha = EM_FALSE;
+    // With alpha, the page's framebuffer has the format of the renderer's multisampled one, which WebGL 2 blits
+    // only between framebuffers of one format; the picture itself is opaque.
+    attributes.alpha = EM_TRUE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;
     // The renderer multisamples offscreen, where it can choose the sample count.
