@@ -245,12 +245,20 @@ async function run(browser) {
     await context.close();
 }
 
-const browser = await chromium.launch({
-    executablePath: options.chromium,
-    headless: true,
-    // WebGL 2 from the software rasteriser: a CI machine has no GPU.
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"],
-});
+// The exit code that tells scripts/webtest the browser itself cannot run here.
+const CANNOT_RUN_A_BROWSER = 77;
+let browser;
+try {
+    browser = await chromium.launch({
+        executablePath: options.chromium,
+        headless: true,
+        // WebGL 2 from the software rasteriser: a CI machine has no GPU.
+        args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--no-sandbox"],
+    });
+} catch (error) {
+    console.log(`The browser does not start: ${error.message.split("\n")[0]}`);
+    process.exit(CANNOT_RUN_A_BROWSER);
+}
 let exitCode = 0;
 try {
     await run(browser);
