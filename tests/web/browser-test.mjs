@@ -1,6 +1,6 @@
 // Plays the browser build in a headless Chromium emulating a phone, with touch events, the way a player
 // does: loads the test page (build/web/test, with the test hook) from scripts/serve, waits for the lobby,
-// taps the start button, plays the first level to its win by tapping the layers and plates where the game
+// stands still while the tab is hidden, taps the start button, plays the first level to its win by tapping the layers and plates where the game
 // shows them, reloads and finds the progress kept, then reloads offline and finds the game still there.
 // The moves come from the game itself: the hook gives the fewest moves that win from the board as it
 // stands and, where a tutorial allows only some taps, those are followed.
@@ -180,6 +180,32 @@ async function waitForStoredSave(page, storedBefore) {
         }, storedBefore));
 }
 
+// The page as a hidden tab (another tab in front, the phone locked), then in front again.
+async function setHidden(page, hidden) {
+    await page.evaluate((value) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+}
+
+// While the tab is hidden the game stands still, and it goes on from there, without a leap, when shown.
+async function checkPausedWhileHidden(page) {
+    await setHidden(page, true);
+    const hiddenAt = (await state(page)).time;
+    await sleep(1000);
+    const stillAt = (await state(page)).time;
+    await setHidden(page, false);
+    await sleep(500);
+    const shownAt = (await state(page)).time;
+    if (stillAt !== hiddenAt) {
+        fail(`the game ran on for ${stillAt - hiddenAt} s while hidden`);
+    }
+    if (!(shownAt > stillAt && shownAt - stillAt < 0.9)) {
+        fail(`shown again, the game went from ${stillAt} s to ${shownAt} s in half a second`);
+    }
+}
+
 async function run(browser) {
     const context = await browser.newContext({ ...devices["Pixel 7"] });
     const page = await context.newPage();
@@ -199,6 +225,8 @@ async function run(browser) {
         fail(`a fresh player's lobby offers level ${first.lobby.levelNumber}, not 1`);
     }
     await page.screenshot({ path: join(out, "1-lobby.png") });
+
+    await checkPausedWhileHidden(page);
 
     await tapButton(page, "StartRaceButton");
     await waitFor(page, "play to start", async () => (await state(page)).screen === "gameplay");
