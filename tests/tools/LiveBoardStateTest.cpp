@@ -14,9 +14,9 @@ namespace tools_testing {
 namespace {
 
 // Generated levels hold locks, double locks, keys, bees, candy targets and ordered cakes between them.
-constexpr std::uint32_t LEVELS = 24;
-constexpr int MOVES = 6;
-constexpr std::uint64_t SOLVER_STATES = 200'000;
+constexpr std::uint32_t LIVE_LEVELS = 24;
+constexpr int LIVE_MOVES = 6;
+constexpr std::uint64_t PLAN_STATES = 200'000;
 
 class LiveBoardStateTest : public PlayedLevelTest, public ::testing::WithParamInterface<std::uint32_t> {
   protected:
@@ -30,7 +30,7 @@ TEST_P(LiveBoardStateTest, IsTheRulesCoresBoardAfterEveryMove) {
     ASSERT_EQ(PictureOf(Live()), PictureOf(state)) << "as loaded";
     std::mt19937 dice(GetParam());
     std::string line;
-    for (int i = 0; i < MOVES && !state.IsOver(); ++i) {
+    for (int i = 0; i < LIVE_MOVES && !state.IsOver(); ++i) {
         const std::vector<rules::Move> moves = rules::LegalMoves(state);
         if (moves.empty()) {
             break;
@@ -56,7 +56,7 @@ TEST_P(LiveBoardStateTest, IsTheRulesCoresBoardAfterEveryMove) {
 // The search from the live board after the first move of the level's shortest win needs one move less.
 TEST_P(LiveBoardStateTest, PlansTheRestOfTheShortestWin) {
     const rules::BoardState start = LoadDocument(GenerateLevel(GetParam()));
-    const rules::SolveResult solved = rules::Solve(start, {.maxStates = SOLVER_STATES});
+    const rules::SolveResult solved = rules::Solve(start, {.maxStates = PLAN_STATES});
     if (!solved.solvable || solved.moves.size() < 2) {
         GTEST_SKIP() << "no win of two moves or more within the test's states";
     }
@@ -64,12 +64,12 @@ TEST_P(LiveBoardStateTest, PlansTheRestOfTheShortestWin) {
     const rules::ApplyResult result = rules::Apply(start, first);
     ASSERT_NO_THROW(Play(first));
     runner.Advance(torte::SolutionScript::RestSeconds(start, first, result, platePositions));
-    const rules::SolveResult rest = rules::Solve(Live(), {.maxStates = SOLVER_STATES});
+    const rules::SolveResult rest = rules::Solve(Live(), {.maxStates = PLAN_STATES});
     ASSERT_TRUE(rest.solvable);
     EXPECT_EQ(rest.moves.size(), solved.moves.size() - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, LiveBoardStateTest, ::testing::Range(1u, LEVELS + 1),
+INSTANTIATE_TEST_SUITE_P(Generated, LiveBoardStateTest, ::testing::Range(1u, LIVE_LEVELS + 1),
                          [](const ::testing::TestParamInfo<std::uint32_t>& param) {
                              return "Level" + std::to_string(param.param);
                          });
