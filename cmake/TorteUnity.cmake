@@ -8,6 +8,8 @@ set(TORTE_UNITY_EXCLUDE
     # Its load attempt keeps an outcome whose type lives in the file's anonymous namespace, which a batch's
     # later files may not do (-Wsubobject-linkage).
     src/engine/StoreFile.cpp
+    # Its GL query helper takes the name of the renderer's own (src/engine/render/GlRenderer.cpp).
+    src/engine/render/GlUiRenderer.cpp
     # Its rim colour and face share take the names of the coin picture's own (src/flow/CoinArt.cpp).
     src/flow/CollectableCoinBuilder.cpp)
 

@@ -338,8 +338,8 @@ void StackLayer::DisableChains(std::int32_t lockID) {
         }
         engine::Tweens::DelayedCall(
             *this, CHAIN_DELAY,
-            [lock] {
-                if (LockController* live = lock.get()) {
+            [wrapper = lock] {
+                if (LockController* live = wrapper.get()) {
                     live->AnimateChain();
                 }
             },

@@ -46,7 +46,11 @@ void Engine::SetHapticDevice(std::shared_ptr<HapticDevice> device) {
 }
 
 void Engine::OpenPlayerData(PlayerDataFolder folder) {
-    playerData_ = std::make_unique<PlayerData>(std::move(folder), log_);
+    OpenPlayerData(std::move(folder), nullptr);
+}
+
+void Engine::OpenPlayerData(PlayerDataFolder folder, std::unique_ptr<FileOps> ops) {
+    playerData_ = std::make_unique<PlayerData>(std::move(folder), log_, std::move(ops));
 }
 
 PlayerData& Engine::playerData() {

@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class FileOps;
 class GameObject;
 class PictureCapture;
 class PlayerData;
@@ -150,6 +151,8 @@ class Engine {
     // headless run's fresh temporary one). Used before any was opened, they go to a temporary folder, with a
     // warning that names it: the data is lost at the end of the run.
     void OpenPlayerData(PlayerDataFolder folder);
+    // The same, with the stores reading and writing through the platform's file operations.
+    void OpenPlayerData(PlayerDataFolder folder, std::unique_ptr<FileOps> ops);
     PlayerData& playerData();
     PreferenceStore& preferences();
     SaveStore& saves();

@@ -1,6 +1,14 @@
 #include "engine/PlayerData.h"
 
+#include "engine/PosixFileOps.h"
+
 namespace engine {
+
+PlayerData::PlayerData(PlayerDataFolder folder, Log& log, std::unique_ptr<FileOps> ops)
+    : folder_(std::move(folder)),
+      ops_(ops ? std::move(ops) : std::make_unique<PosixFileOps>()),
+      preferences_(folder_.path(), log, *ops_),
+      saves_(folder_.path(), log, *ops_) {}
 
 std::optional<std::string> PlayerData::saveError() const {
     const std::optional<std::string>& progress = saves_.file().saveError();

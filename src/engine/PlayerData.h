@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/FileOps.h"
 #include "engine/PlayerDataFolder.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SaveStore.h"
@@ -13,12 +15,13 @@ namespace engine {
 
 class Log;
 
-// The player's folder with the two stores in it. The stores are declared after the folder so that they are
-// closed (and their pending changes saved) before a temporary folder is removed.
+// The player's folder with the two stores in it. The stores are declared after the folder and the file
+// operations so that they are closed (and their pending changes saved) before a temporary folder is removed.
 class PlayerData {
   public:
-    PlayerData(PlayerDataFolder folder, Log& log)
-        : folder_(std::move(folder)), preferences_(folder_.path(), log), saves_(folder_.path(), log) {}
+    // The stores read and write through `ops`: the system's files unless the platform keeps them elsewhere
+    // too (a browser copies them to its own storage after each save).
+    PlayerData(PlayerDataFolder folder, Log& log, std::unique_ptr<FileOps> ops = nullptr);
 
     const std::filesystem::path& folder() const { return folder_.path(); }
     PreferenceStore& preferences() { return preferences_; }
@@ -34,6 +37,7 @@ class PlayerData {
 
   private:
     PlayerDataFolder folder_;
+    std::unique_ptr<FileOps> ops_;
     PreferenceStore preferences_;
     SaveStore saves_;
     bool toldSaveError_ = false;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "engine/ColorTypes.h"
 #include "engine/SpriteTypes.h"
@@ -59,7 +59,11 @@ class SpriteFactory final {
         std::array<float, 2> sizes;
         std::array<std::uint8_t, 8> colors;
         float pixelsPerUnit;
-        auto operator<=>(const Key&) const = default;
+        // Spelt out: the C++ library of the browser build has no three-way comparison of arrays yet.
+        bool operator<(const Key& other) const {
+            return std::tie(shape, sizes, colors, pixelsPerUnit) <
+                   std::tie(other.shape, other.sizes, other.colors, other.pixelsPerUnit);
+        }
     };
 
     template <class Draw>

@@ -29,8 +29,12 @@ void StateMachine::SetStates(std::vector<std::unique_ptr<BaseState>> states) {
         if (*it == nullptr) {
             throw std::invalid_argument("StateMachine::SetStates: a state is null");
         }
-        const std::type_index type = typeid(**it);
-        if (std::any_of(states.begin(), it, [&](const auto& earlier) { return typeid(*earlier) == type; })) {
+        const BaseState& state = **it;
+        const std::type_index type = typeid(state);
+        if (std::any_of(states.begin(), it, [&](const auto& earlier) {
+                const BaseState& other = *earlier;
+                return typeid(other) == type;
+            })) {
             throw std::invalid_argument("StateMachine::SetStates: two states of type " +
                                         TypeName::Full(type));
         }

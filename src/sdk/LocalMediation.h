@@ -65,6 +65,10 @@ class LocalMediation final : public engine::Component, public AdMediation {
     void HideBanner() override;
     void DestroyBanner() override;
 
+  protected:
+    // The component's own Start, which the mediation's Start would hide.
+    using engine::Component::Start;
+
   private:
     enum class Showing { None, Interstitial, Rewarded };
 

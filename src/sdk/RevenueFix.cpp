@@ -1,13 +1,14 @@
 #include "sdk/RevenueFix.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string_view>
 
 namespace {
+
+// Significant digits that tell every double apart.
+constexpr int MAX_DOUBLE_DIGITS = 17;
 
 // Halves to even.
 long long RoundTenthsToEven(long long value) {
@@ -38,10 +39,17 @@ long long RoundTenthsAwayFromZero(long long value) {
 }  // namespace
 
 bool RevenueFix::HasExponentMinusFive(double revenue) {
+    // The shortest general form that reads back as the same value, as std::to_chars writes it: with a
+    // decimal exponent of -5 both write the exponent. (The browser build's C++ library has no
+    // floating-point to_chars.)
     char text[64];
-    const std::to_chars_result written =
-        std::to_chars(std::begin(text), std::end(text), revenue, std::chars_format::general);
-    const std::string_view form(text, static_cast<std::size_t>(written.ptr - text));
+    for (int digits = 1; digits <= MAX_DOUBLE_DIGITS; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, revenue);
+        if (std::strtod(text, nullptr) == revenue) {
+            break;
+        }
+    }
+    const std::string_view form(text);
     return form.ends_with("e-05") || form.ends_with("E-05");
 }
 

@@ -1,0 +1,46 @@
+# Puts the page around a browser build of the game into SITE: the files of PAGE_SOURCE, the icons drawn
+# from icon.svg, and the service worker with this build's version and files, so that a new build replaces
+# what a player's browser keeps for offline play. Run by the build after each link of the game.
+foreach(variable PAGE_SOURCE SITE RSVG_CONVERT)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "TorteWebPage.cmake needs -D${variable}=...")
+    endif()
+endforeach()
+
+set(GAME_FILES torte.js torte.wasm torte.data)
+set(PAGE_FILES index.html manifest.webmanifest icon.svg)
+set(ICONS "icon-192.png=192" "icon-512.png=512" "apple-touch-icon.png=180")
+
+foreach(file IN LISTS PAGE_FILES)
+    configure_file(${PAGE_SOURCE}/${file} ${SITE}/${file} COPYONLY)
+endforeach()
+set(icon_files)
+foreach(icon IN LISTS ICONS)
+    string(REPLACE "=" ";" icon ${icon})
+    list(GET icon 0 name)
+    list(GET icon 1 side)
+    if(NOT EXISTS ${SITE}/${name} OR ${PAGE_SOURCE}/icon.svg IS_NEWER_THAN ${SITE}/${name})
+        execute_process(COMMAND ${RSVG_CONVERT} -w ${side} -h ${side} -o ${SITE}/${name} ${PAGE_SOURCE}/icon.svg
+                        RESULT_VARIABLE drawn)
+        if(NOT drawn EQUAL 0)
+            message(FATAL_ERROR "could not draw ${name} from icon.svg")
+        endif()
+    endif()
+    list(APPEND icon_files ${name})
+endforeach()
+
+# The version is what the files hold, so an unchanged build keeps the players' copies.
+set(digest_input "")
+foreach(file IN LISTS GAME_FILES PAGE_FILES icon_files)
+    file(SHA256 ${SITE}/${file} hash)
+    string(APPEND digest_input "${file}:${hash}\n")
+endforeach()
+file(WRITE ${SITE}/service-worker.js.digest "${digest_input}")
+file(SHA256 ${SITE}/service-worker.js.digest version)
+file(REMOVE ${SITE}/service-worker.js.digest)
+string(SUBSTRING ${version} 0 16 VERSION)
+set(files ./ ${GAME_FILES} ${PAGE_FILES} ${icon_files})
+list(TRANSFORM files PREPEND "\"")
+list(TRANSFORM files APPEND "\"")
+list(JOIN files ", " FILES)
+configure_file(${PAGE_SOURCE}/service-worker.js.in ${SITE}/service-worker.js @ONLY)
