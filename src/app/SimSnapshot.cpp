@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SimAdsSnapshot.h"
+#include "app/SimHintSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
 #include "board/ClickChecker.h"
 #include "board/Level.h"
@@ -238,6 +239,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["soundsPlayed"] = SoundsPlayed(engine.audio());
     snapshot["hapticsPlayed"] = HapticsPlayed(engine.haptics());
     snapshot["ads"] = SimAdsSnapshot::Take(engine);
+    SimHintSnapshot::Add(engine, snapshot);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

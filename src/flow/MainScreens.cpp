@@ -11,6 +11,7 @@
 #include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/GameCanvas.h"
+#include "flow/HintButtonBuilder.h"
 #include "flow/ImageFade.h"
 #include "flow/LevelTextView.h"
 #include "flow/LobbyLevelLabel.h"
@@ -92,7 +93,7 @@ GameObject& BuildReplayButton(ScreenKit& kit, GameObject& area) {
     return object;
 }
 
-GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
+GameObject& BuildGameplay(ScreenKit& kit, GameObject& root, const HintSettings& hint) {
     GameObject& screen = kit.Canvas(root, "GameplayCanvas", ScreenLayers::SCREEN);
     GameObject& area = kit.SafeArea(screen);
     auto& canvas = screen.AddComponent<GameCanvas>();
@@ -112,6 +113,7 @@ GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
     canvas.levelTextGroup = group;
     canvas.stepTextView = stepView;
     canvas.replayButton = BuildReplayButton(kit, area);
+    HintButtonBuilder::Build(kit, area, hint);
     screen.SetActive(false);
     return screen;
 }
@@ -135,7 +137,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     ScreenKit kit(engine);
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
-    screens.gameplayCanvas = BuildGameplay(kit, root);
+    screens.gameplayCanvas = BuildGameplay(kit, root, settings.hint);
     LayerPictures layerPictures;
     screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, layerPictures);
     screens.canvasOrdersLobby = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Lobby, layerPictures);

@@ -1,7 +1,6 @@
 #include "rules/BoardKey.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace rules {
 
@@ -67,6 +66,16 @@ std::int32_t LockRank(StackLayerType kind) {
     }
 }
 
+// Whether two layers can change places on any board without play telling them apart: all the level says
+// about them but their ids, and what the key leaves to the starting board, are equal.
+bool Alike(const LayerInfo& a, const Layer& startA, const LayerInfo& b, const Layer& startB) {
+    return a.layerID == b.layerID && a.lockType == b.lockType && a.lockTypeSecondary == b.lockTypeSecondary &&
+           a.lockColor1 == b.lockColor1 && a.lockColor2 == b.lockColor2 && a.lockID_1 == b.lockID_1 &&
+           a.lockID_2 == b.lockID_2 && a.isMainLock == b.isMainLock && a.hasKey == b.hasKey &&
+           a.keyID == b.keyID && a.keyColor == b.keyColor && a.showBeeNumber == b.showBeeNumber &&
+           startA.kind == startB.kind && startA.lockAmount == startB.lockAmount;
+}
+
 }  // namespace
 
 BoardKey::BoardKey(const BoardState& start) : level_(start.level) {
@@ -77,6 +86,7 @@ BoardKey::BoardKey(const BoardState& start) : level_(start.level) {
             startingLayers_[static_cast<std::size_t>(layer.id)] = layer;
         }
     }
+    FindAlikeLayers();
     platesInterchangeable_ = level_->levelType != LevelType::Ordered;
     if (platesInterchangeable_) {
         // Key order: the merging plates, then the others.
@@ -86,22 +96,54 @@ BoardKey::BoardKey(const BoardState& start) : level_(start.level) {
     }
 }
 
+void BoardKey::FindAlikeLayers() {
+    const std::size_t count = level_->layers.size();
+    // A lift names the members of a lock group by id, so they and their groups keep their own.
+    std::vector<bool> inLockGroup(count, false);
+    for (const LayerInfo& info : level_->layers) {
+        for (const std::int32_t member : info.lockConnectedLayers) {
+            inLockGroup[static_cast<std::size_t>(info.id)] = true;
+            if (member >= 0 && static_cast<std::size_t>(member) < count) {
+                inLockGroup[static_cast<std::size_t>(member)] = true;
+            }
+        }
+    }
+    keyId_.resize(count);
+    alikeLayers_.assign(count, {});
+    for (std::size_t id = 0; id < count; ++id) {
+        keyId_[id] = static_cast<std::int32_t>(id);
+        if (!inLockGroup[id]) {
+            for (std::size_t lower = 0; lower < id; ++lower) {
+                if (!inLockGroup[lower] && keyId_[lower] == static_cast<std::int32_t>(lower) &&
+                    Alike(level_->layers[id], startingLayers_[id], level_->layers[lower],
+                          startingLayers_[lower])) {
+                    keyId_[id] = static_cast<std::int32_t>(lower);
+                    break;
+                }
+            }
+        }
+        alikeLayers_[static_cast<std::size_t>(keyId_[id])].push_back(static_cast<std::int32_t>(id));
+    }
+    placed_.assign(count, 0);
+}
+
 void BoardKey::EncodePlate(const Plate& plate, std::string& out) const {
     WriteNumber(static_cast<std::int32_t>(plate.layers.size()), out);
     for (std::size_t i = 0; i < plate.layers.size(); ++i) {
         const Layer& layer = plate.layers[i];
+        const std::int32_t id = keyId_[static_cast<std::size_t>(layer.id)];
         const bool ownOrder = layer.stackOrder != static_cast<std::int32_t>(i) + 1;
         auto flags = static_cast<std::uint8_t>(static_cast<std::uint8_t>(layer.kind) & KIND_MASK);
         flags |= layer.upgrade == StackLayerUpgrade::Candies ? CANDIES : 0;
         flags |= layer.canBePicked ? 0 : BLOCKED;
         flags |= ownOrder ? OWN_ORDER : 0;
         flags |= layer.beeNumber != 0 ? BEE_NUMBER : 0;
-        if (layer.id >= 0 && layer.id < 0x40 && flags == 0) {
+        if (id < 0x40 && flags == 0) {
             // The common layer in one byte: its id, with the low bit saying that no flags follow.
-            out.push_back(static_cast<char>((layer.id << 1) | 1));
+            out.push_back(static_cast<char>((id << 1) | 1));
             continue;
         }
-        WriteNumber(layer.id, out);
+        WriteNumber(id, out);
         out.push_back(static_cast<char>(flags));
         if (ownOrder) {
             WriteNumber(layer.stackOrder, out);
@@ -112,26 +154,77 @@ void BoardKey::EncodePlate(const Plate& plate, std::string& out) const {
     }
 }
 
+void BoardKey::EncodePlates(const BoardState& state, std::vector<std::string>& plateKeys) const {
+    plateKeys.resize(state.plates.size());
+    for (std::size_t p = 0; p < state.plates.size(); ++p) {
+        plateKeys[p].clear();
+        EncodePlate(state.plates[p], plateKeys[p]);
+    }
+}
+
 void BoardKey::Encode(const BoardState& state, std::string& key) const {
+    EncodePlates(state, plateKeys_);
+    Join(state, plateKeys_, key);
+}
+
+void BoardKey::EncodeAfterMove(const BoardState& state, const std::vector<std::string>& before,
+                               std::int32_t from, std::int32_t to, std::string& key) const {
+    plateKeys_.resize(2);
+    for (const std::int32_t plate : {from, to}) {
+        std::string& plateKey = plateKeys_[plate == from ? 0 : 1];
+        plateKey.clear();
+        EncodePlate(state.plates[static_cast<std::size_t>(plate)], plateKey);
+    }
+    movedKeys_.resize(before.size());
+    for (std::size_t p = 0; p < before.size(); ++p) {
+        movedKeys_[p] = &before[p];
+    }
+    movedKeys_[static_cast<std::size_t>(from)] = &plateKeys_[0];
+    movedKeys_[static_cast<std::size_t>(to)] = &plateKeys_[1];
     key.clear();
     WriteNumber(state.matchingListsCount, key);
     if (!platesInterchangeable_) {
-        for (const Plate& plate : state.plates) {
-            EncodePlate(plate, key);
+        for (const std::string* plateKey : movedKeys_) {
+            key.append(*plateKey);
         }
         return;
     }
-    // A layer stands on one plate only, so the bottom layer's id tells plates apart: the merging plates by
-    // it, then the others, the empty ones last in each.
+    SortPlates(state);
+    for (const std::size_t plate : plateOrder_) {
+        key.append(*movedKeys_[plate]);
+    }
+}
+
+void BoardKey::SortPlates(const BoardState& state) const {
+    // The merging plates first, then the others, each kind in the order of their own keys.
     plateOrder_.resize(state.plates.size());
     for (std::size_t p = 0; p < state.plates.size(); ++p) {
-        const Plate& plate = state.plates[p];
-        const std::int32_t bottom = plate.layers.empty() ? INT32_MAX : plate.layers.front().id;
-        plateOrder_[p] = {plate.mergeEnabled ? 0 : 1, bottom, static_cast<std::int32_t>(p)};
+        plateOrder_[p] = p;
     }
-    std::sort(plateOrder_.begin(), plateOrder_.end());
-    for (const auto& [mergeClass, bottom, plate] : plateOrder_) {
-        EncodePlate(state.plates[static_cast<std::size_t>(plate)], key);
+    std::sort(plateOrder_.begin(), plateOrder_.end(), [&](std::size_t a, std::size_t b) {
+        const bool mergesA = state.plates[a].mergeEnabled;
+        const bool mergesB = state.plates[b].mergeEnabled;
+        return mergesA != mergesB ? mergesA : *movedKeys_[a] < *movedKeys_[b];
+    });
+}
+
+void BoardKey::Join(const BoardState& state, const std::vector<std::string>& plateKeys,
+                    std::string& key) const {
+    key.clear();
+    WriteNumber(state.matchingListsCount, key);
+    if (!platesInterchangeable_) {
+        for (const std::string& plateKey : plateKeys) {
+            key.append(plateKey);
+        }
+        return;
+    }
+    movedKeys_.resize(plateKeys.size());
+    for (std::size_t p = 0; p < plateKeys.size(); ++p) {
+        movedKeys_[p] = &plateKeys[p];
+    }
+    SortPlates(state);
+    for (const std::size_t plate : plateOrder_) {
+        key.append(plateKeys[plate]);
     }
 }
 
@@ -143,6 +236,7 @@ void BoardKey::Decode(std::string_view key, std::int32_t currentSteps, BoardStat
     state.won = false;
     state.lost = false;
     state.plates.resize(mergeEnabled_.size());
+    std::fill(placed_.begin(), placed_.end(), 0);
     for (std::size_t p = 0; p < mergeEnabled_.size(); ++p) {
         Plate& plate = state.plates[p];
         plate.mergeEnabled = mergeEnabled_[p];
@@ -150,14 +244,16 @@ void BoardKey::Decode(std::string_view key, std::int32_t currentSteps, BoardStat
         plate.layers.resize(static_cast<std::size_t>(reader.Number()));
         for (std::size_t i = 0; i < plate.layers.size(); ++i) {
             Layer& layer = plate.layers[i];
-            std::int32_t id = 0;
+            std::int32_t keyId = 0;
             std::uint8_t flags = 0;
             if (const std::uint8_t first = reader.Peek(); (first & 0x81) == 0x01) {
-                id = reader.Byte() >> 1;
+                keyId = reader.Byte() >> 1;
             } else {
-                id = reader.Number();
+                keyId = reader.Number();
                 flags = reader.Byte();
             }
+            const auto alike = static_cast<std::size_t>(keyId);
+            const std::int32_t id = alikeLayers_[alike][placed_[alike]++];
             const Layer& starting = startingLayers_[static_cast<std::size_t>(id)];
             layer.id = id;
             layer.layerID = starting.layerID;
