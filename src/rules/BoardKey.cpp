@@ -154,77 +154,82 @@ void BoardKey::EncodePlate(const Plate& plate, std::string& out) const {
     }
 }
 
-void BoardKey::EncodePlates(const BoardState& state, std::vector<std::string>& plateKeys) const {
-    plateKeys.resize(state.plates.size());
+namespace {
+
+// Key order: the merging plates first, then the others, each kind in the order of their own keys.
+bool BeforeInKey(bool mergesA, const std::string& keyA, bool mergesB, const std::string& keyB) {
+    return mergesA != mergesB ? mergesA : keyA < keyB;
+}
+
+}  // namespace
+
+void BoardKey::EncodePlates(const BoardState& state, PlateKeys& plates) const {
+    plates.keys.resize(state.plates.size());
+    plates.order.resize(state.plates.size());
     for (std::size_t p = 0; p < state.plates.size(); ++p) {
-        plateKeys[p].clear();
-        EncodePlate(state.plates[p], plateKeys[p]);
+        plates.keys[p].clear();
+        EncodePlate(state.plates[p], plates.keys[p]);
+        plates.order[p] = p;
+    }
+    if (platesInterchangeable_) {
+        std::sort(plates.order.begin(), plates.order.end(), [&](std::size_t a, std::size_t b) {
+            return BeforeInKey(state.plates[a].mergeEnabled, plates.keys[a], state.plates[b].mergeEnabled,
+                               plates.keys[b]);
+        });
     }
 }
 
 void BoardKey::Encode(const BoardState& state, std::string& key) const {
-    EncodePlates(state, plateKeys_);
-    Join(state, plateKeys_, key);
+    EncodePlates(state, plates_);
+    Join(state, plates_, key);
 }
 
-void BoardKey::EncodeAfterMove(const BoardState& state, const std::vector<std::string>& before,
-                               std::int32_t from, std::int32_t to, std::string& key) const {
-    plateKeys_.resize(2);
-    for (const std::int32_t plate : {from, to}) {
-        std::string& plateKey = plateKeys_[plate == from ? 0 : 1];
-        plateKey.clear();
-        EncodePlate(state.plates[static_cast<std::size_t>(plate)], plateKey);
-    }
-    movedKeys_.resize(before.size());
-    for (std::size_t p = 0; p < before.size(); ++p) {
-        movedKeys_[p] = &before[p];
-    }
-    movedKeys_[static_cast<std::size_t>(from)] = &plateKeys_[0];
-    movedKeys_[static_cast<std::size_t>(to)] = &plateKeys_[1];
+void BoardKey::Join(const BoardState& state, const PlateKeys& plates, std::string& key) {
     key.clear();
     WriteNumber(state.matchingListsCount, key);
+    for (const std::size_t plate : plates.order) {
+        key.append(plates.keys[plate]);
+    }
+}
+
+void BoardKey::EncodeAfterMove(const BoardState& state, const PlateKeys& before, std::int32_t from,
+                               std::int32_t to, std::string& key) const {
+    const std::array<std::size_t, 2> changed{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        movedKeys_[i].clear();
+        EncodePlate(state.plates[changed[i]], movedKeys_[i]);
+    }
+    key.clear();
+    WriteNumber(state.matchingListsCount, key);
+    const auto keyOf = [&](std::size_t plate) -> const std::string& {
+        return plate == changed[0] ? movedKeys_[0] : plate == changed[1] ? movedKeys_[1] : before.keys[plate];
+    };
     if (!platesInterchangeable_) {
-        for (const std::string* plateKey : movedKeys_) {
-            key.append(*plateKey);
+        for (std::size_t p = 0; p < before.keys.size(); ++p) {
+            key.append(keyOf(p));
         }
         return;
     }
-    SortPlates(state);
-    for (const std::size_t plate : plateOrder_) {
-        key.append(*movedKeys_[plate]);
+    // The other plates keep their order; the two new keys go in where they belong.
+    const auto earlier = [&](std::size_t a, std::size_t b) {
+        return BeforeInKey(state.plates[a].mergeEnabled, keyOf(a), state.plates[b].mergeEnabled, keyOf(b));
+    };
+    std::array<std::size_t, 2> moved = changed;
+    if (earlier(moved[1], moved[0])) {
+        std::swap(moved[0], moved[1]);
     }
-}
-
-void BoardKey::SortPlates(const BoardState& state) const {
-    // The merging plates first, then the others, each kind in the order of their own keys.
-    plateOrder_.resize(state.plates.size());
-    for (std::size_t p = 0; p < state.plates.size(); ++p) {
-        plateOrder_[p] = p;
-    }
-    std::sort(plateOrder_.begin(), plateOrder_.end(), [&](std::size_t a, std::size_t b) {
-        const bool mergesA = state.plates[a].mergeEnabled;
-        const bool mergesB = state.plates[b].mergeEnabled;
-        return mergesA != mergesB ? mergesA : *movedKeys_[a] < *movedKeys_[b];
-    });
-}
-
-void BoardKey::Join(const BoardState& state, const std::vector<std::string>& plateKeys,
-                    std::string& key) const {
-    key.clear();
-    WriteNumber(state.matchingListsCount, key);
-    if (!platesInterchangeable_) {
-        for (const std::string& plateKey : plateKeys) {
-            key.append(plateKey);
+    std::size_t next = 0;
+    for (const std::size_t plate : before.order) {
+        if (plate == moved[0] || plate == moved[1]) {
+            continue;
         }
-        return;
+        for (; next < moved.size() && earlier(moved[next], plate); ++next) {
+            key.append(keyOf(moved[next]));
+        }
+        key.append(before.keys[plate]);
     }
-    movedKeys_.resize(plateKeys.size());
-    for (std::size_t p = 0; p < plateKeys.size(); ++p) {
-        movedKeys_[p] = &plateKeys[p];
-    }
-    SortPlates(state);
-    for (const std::size_t plate : plateOrder_) {
-        key.append(plateKeys[plate]);
+    for (; next < moved.size(); ++next) {
+        key.append(keyOf(moved[next]));
     }
 }
 

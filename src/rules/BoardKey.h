@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,14 @@
 // boards that only swap such layers are one board.
 namespace rules {
 
+// A board's plates, each written on its own, and the order its key puts them in.
+struct PlateKeys {
+    // In plate order.
+    std::vector<std::string> keys;
+    // The plates in key order.
+    std::vector<std::size_t> order;
+};
+
 class BoardKey {
   public:
     // Keys for boards of the level `start` belongs to, from the board play starts from. Plates that differ
@@ -21,12 +30,12 @@ class BoardKey {
 
     // Writes the board's key into `key` (cleared first).
     void Encode(const BoardState& state, std::string& key) const;
-    // The key of each plate, in plate order: what Encode joins.
-    void EncodePlates(const BoardState& state, std::vector<std::string>& plateKeys) const;
-    // The key of a board one move on from a board whose plate keys are `before`, when the move changed
-    // nothing but plates `from` and `to` and the count of cakes.
-    void EncodeAfterMove(const BoardState& state, const std::vector<std::string>& before, std::int32_t from,
-                         std::int32_t to, std::string& key) const;
+    // The key of each plate and their order in the board's key: what Encode joins.
+    void EncodePlates(const BoardState& state, PlateKeys& plates) const;
+    // The key of a board one move on from a board whose plates are `before`, when the move changed nothing
+    // but plates `from` and `to` and the count of cakes: only those two are written again.
+    void EncodeAfterMove(const BoardState& state, const PlateKeys& before, std::int32_t from, std::int32_t to,
+                         std::string& key) const;
     // The board a key was written from, with its plates in key order, `currentSteps` steps used and nothing
     // in the middle of finishing; alike layers get their ids in key order. Reuses the state's storage.
     void Decode(std::string_view key, std::int32_t currentSteps, BoardState& state) const;
@@ -35,10 +44,8 @@ class BoardKey {
 
   private:
     void EncodePlate(const Plate& plate, std::string& out) const;
-    // Puts plateOrder_ in key order, from the plate keys movedKeys_ points at.
-    void SortPlates(const BoardState& state) const;
     // The count of cakes and the plate keys, in key order.
-    void Join(const BoardState& state, const std::vector<std::string>& plateKeys, std::string& key) const;
+    static void Join(const BoardState& state, const PlateKeys& plates, std::string& key);
     // Groups the layers that can stand in for each other under the lowest id among them.
     void FindAlikeLayers();
 
@@ -52,12 +59,9 @@ class BoardKey {
     std::vector<std::int32_t> keyId_;
     // By key id: the ids of the layers it stands for, lowest first.
     std::vector<std::vector<std::int32_t>> alikeLayers_;
-    // Scratch of Encode: each plate's own key (the two a move changed, for EncodeAfterMove), and the plates
-    // in key order.
-    mutable std::vector<std::string> plateKeys_;
-    mutable std::vector<std::size_t> plateOrder_;
-    // Scratch of the joins: where each plate's key is read from.
-    mutable std::vector<const std::string*> movedKeys_;
+    // Scratch of Encode, and of EncodeAfterMove for the two plates a move changed.
+    mutable PlateKeys plates_;
+    mutable std::array<std::string, 2> movedKeys_;
     // Scratch of Decode: how many of each key id's layers have been placed.
     mutable std::vector<std::size_t> placed_;
 };

@@ -99,7 +99,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
     const std::int32_t goal = start.level->stackWinAmount;
     std::vector<std::uint32_t> frontier{0};
     std::vector<std::uint32_t> next;
-    std::vector<std::string> parentPlates;
+    PlateKeys parentPlates;
     BoardState parent;
     BoardState child;
     for (std::int32_t depth = 0; depth < start.StepsLeft() && !frontier.empty(); ++depth) {
