@@ -55,6 +55,8 @@ class HintButton final : public engine::Component {
     void HintButtonClick();
     // The move the finger shows, none while no hint is shown.
     const std::optional<rules::Move>& shownHint() const { return shown_; }
+    // A hint has been asked for and is still on its way.
+    bool searching() const { return phase_ == Phase::WaitingForRest || phase_ == Phase::Searching; }
     // What the line under the button says now; empty when it says nothing.
     std::string message() const;
 

@@ -9,6 +9,7 @@
 #include "flow/CoinArt.h"
 #include "flow/HintButton.h"
 #include "flow/MainSettings.h"
+#include "flow/ScreenLayers.h"
 #include "framework/ScreenKit.h"
 #include "tutorial/FingerPointer.h"
 
@@ -26,9 +27,10 @@ constexpr glm::vec2 MESSAGE_BOX{960.0f, 100.0f};
 
 }  // namespace
 
-void HintButtonBuilder::Build(ScreenKit& kit, GameObject& area, const HintSettings& settings) {
-    // Drawn first: the buttons and counters stay over the finger.
-    FingerPointer& finger = FingerPointer::Build(kit, area);
+void HintButtonBuilder::Build(ScreenKit& kit, GameObject& root, GameObject& area,
+                              const HintSettings& settings) {
+    FingerPointer& finger =
+        FingerPointer::Build(kit, kit.Canvas(root, "HintFingerCanvas", ScreenLayers::OVERLAY + 1));
 
     GameObject& button = kit.Button(area, BUTTON_NAME, "", {0.0f, 0.0f}, BUTTON_CORNER_OFFSET, BUTTON_SIZE,
                                     ScreenPalette::HONEY);

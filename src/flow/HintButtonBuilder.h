@@ -15,6 +15,8 @@ class HintButtonBuilder final {
 
     HintButtonBuilder() = delete;
 
-    // Adds them to `area`, the in-play screen's safe area.
-    static void Build(ScreenKit& kit, engine::GameObject& area, const HintSettings& settings);
+    // Adds the button and the line to `area`, the in-play screen's safe area, and the finger on a canvas of
+    // its own under `root`, over the screens and the orders.
+    static void Build(ScreenKit& kit, engine::GameObject& root, engine::GameObject& area,
+                      const HintSettings& settings);
 };

@@ -113,7 +113,7 @@ GameObject& BuildGameplay(ScreenKit& kit, GameObject& root, const HintSettings& 
     canvas.levelTextGroup = group;
     canvas.stepTextView = stepView;
     canvas.replayButton = BuildReplayButton(kit, area);
-    HintButtonBuilder::Build(kit, area, hint);
+    HintButtonBuilder::Build(kit, root, area, hint);
     screen.SetActive(false);
     return screen;
 }
