@@ -134,7 +134,7 @@ void HintButton::Update() {
             StartSearchWhenAtRest(*level);
             break;
         case Phase::Searching:
-            RevealWhenFound(*level);
+            RevealWhenFound(*level, *taps);
             break;
         case Phase::PointingAtLayer:
         case Phase::PointingAtPlate:
@@ -162,7 +162,7 @@ void HintButton::StartSearchWhenAtRest(Level& level) {
     }
 }
 
-void HintButton::RevealWhenFound(Level& level) {
+void HintButton::RevealWhenFound(Level& level, ClickChecker& taps) {
     if (!waitForSearch && !search_->Finished()) {
         if (engine().time().unscaledTime() - askedAt_ < SEARCH_SECONDS) {
             return;
@@ -171,10 +171,10 @@ void HintButton::RevealWhenFound(Level& level) {
     }
     const rules::SolveResult result = search_->Result();
     search_.reset();
-    Reveal(level, result);
+    Reveal(level, taps, result);
 }
 
-void HintButton::Reveal(Level& level, const rules::SolveResult& result) {
+void HintButton::Reveal(Level& level, ClickChecker& taps, const rules::SolveResult& result) {
     if (!result.solvable || result.moves.empty()) {
         Dismiss();
         Say(NO_WIN_MESSAGE);
@@ -198,11 +198,31 @@ void HintButton::Reveal(Level& level, const rules::SolveResult& result) {
     shown_ = move;
     hintedLayer_ = *layer;
     phase_ = Phase::PointingAtLayer;
+    StartFromTheLift(taps, *layer);
     if (engine::Text* text = messageText.get()) {
         text->gameObject().SetActive(false);
     }
     messageUntil_ = 0.0;
     PointAt(level);
+}
+
+void HintButton::StartFromTheLift(ClickChecker& taps, const StackLayer& hinted) {
+    const engine::GameObject* lifted = taps.currentObject.get();
+    if (lifted == nullptr) {
+        return;
+    }
+    if (lifted == &hinted.gameObject()) {
+        phase_ = Phase::PointingAtPlate;
+        return;
+    }
+    // Another layer is up: it goes back down, so that the finger's first tap lifts the hint's layer instead
+    // of dropping it there.
+    const StackLayer* liftedLayer = lifted->GetComponent<StackLayer>();
+    if (const auto* plate = liftedLayer != nullptr
+                                ? dynamic_cast<const StackPosition*>(liftedLayer->GetStackPosition())
+                                : nullptr) {
+        taps.PutBackFrom(*plate);
+    }
 }
 
 void HintButton::Follow(Level& level, ClickChecker& taps) {

@@ -70,8 +70,10 @@ class HintButton final : public engine::Component {
     void OnDisable() override;
 
     void StartSearchWhenAtRest(Level& level);
-    void RevealWhenFound(Level& level);
-    void Reveal(Level& level, const rules::SolveResult& result);
+    void RevealWhenFound(Level& level, ClickChecker& taps);
+    void Reveal(Level& level, ClickChecker& taps, const rules::SolveResult& result);
+    // The finger starts at the plate when the hint's layer is already up.
+    void StartFromTheLift(ClickChecker& taps, const StackLayer& hinted);
     void Follow(Level& level, ClickChecker& taps);
     void PointAt(const Level& level);
     void Dismiss();

@@ -43,6 +43,17 @@ class HintTest : public ScreenTest {
     }
 
     HintButton& Hint() { return *engine.FindObjectOfType<HintButton>(); }
+
+    // The layer a tap on stack order `order` of the plate finds.
+    StackLayer* LayerAt(std::int32_t plate, std::int32_t order) {
+        for (const engine::Ref<StackLayer>& layer :
+             CurrentLevel().stackPositions[static_cast<std::size_t>(plate)]->GetStackLayers()) {
+            if (layer->currentStackOrder == order) {
+                return layer.get();
+            }
+        }
+        return nullptr;
+    }
     std::int32_t Coins() { return CurrencyManager::instance()->GetSoftAmount(); }
 
     // Taps the hint button and gives the search the frame it is waited in.
@@ -61,12 +72,9 @@ class HintTest : public ScreenTest {
 
     // Plays a move with a finger, as a player does, and waits for the board to come to rest.
     void PlayMove(const rules::Move& move) {
-        StackPosition& from = *CurrentLevel().stackPositions[static_cast<std::size_t>(move.plate)];
-        const auto layer = std::find_if(
-            from.GetStackLayers().begin(), from.GetStackLayers().end(),
-            [&move](const engine::Ref<StackLayer>& layer) { return layer->currentStackOrder == move.order; });
-        ASSERT_NE(layer, from.GetStackLayers().end());
-        TapCollider((*layer)->layerCollider.get());
+        StackLayer* layer = LayerAt(move.plate, move.order);
+        ASSERT_NE(layer, nullptr);
+        TapCollider(layer->layerCollider.get());
         StepTo(engine.time().unscaledTime() + 0.3);
         TapCollider(CurrentLevel()
                         .stackPositions[static_cast<std::size_t>(move.target)]
@@ -146,11 +154,7 @@ TEST_F(HintTest, TheFingerFollowsTheLiftToThePlateAndTheHintCostsItsPriceOnce) {
     EXPECT_EQ(Hint().shownHint(), move);
     EXPECT_EQ(Coins(), 150);
 
-    const StackPosition& from = *CurrentLevel().stackPositions[static_cast<std::size_t>(move.plate)];
-    const auto layer = std::find_if(
-        from.GetStackLayers().begin(), from.GetStackLayers().end(),
-        [&move](const engine::Ref<StackLayer>& l) { return l->currentStackOrder == move.order; });
-    TapCollider((*layer)->layerCollider.get());
+    TapCollider(LayerAt(move.plate, move.order)->layerCollider.get());
     StepTo(engine.time().unscaledTime() + 0.3);
     const StackPosition& target = *CurrentLevel().stackPositions[static_cast<std::size_t>(move.target)];
     ASSERT_TRUE(Hint().finger->target());
@@ -165,6 +169,58 @@ TEST_F(HintTest, TheFingerFollowsTheLiftToThePlateAndTheHintCostsItsPriceOnce) {
     EXPECT_EQ(Coins(), 150);
     EXPECT_EQ(HintsRecorded(), 1u);
 }
+
+// With a layer up when the hint is asked for: the hint's own layer makes the finger start at the plate;
+// another goes back down, so that the finger's tap lifts the hint's layer instead of dropping on its plate.
+class HintWithALayerUpTest : public HintTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HintWithALayerUpTest, TheHintsLayerIsTheFirstTapAndAnotherGoesBackDown) {
+    const bool liftTheHintsLayer = GetParam();
+    {
+        PlayWithCoins("Hint06", 250);
+        // The search is deterministic: the rules core's answer on the same board is the hint to come.
+        const std::optional<rules::BoardState> board = LiveBoardState(CurrentLevel());
+        ASSERT_TRUE(board);
+        const rules::Move hinted = rules::Solve(*board).moves.at(0);
+        const std::vector<engine::Ref<StackPosition>>& plates = CurrentLevel().stackPositions;
+        StackLayer* lifted = nullptr;
+        if (liftTheHintsLayer) {
+            lifted = LayerAt(hinted.plate, hinted.order);
+        } else {
+            for (std::size_t p = 0; p < plates.size() && lifted == nullptr; ++p) {
+                if (static_cast<std::int32_t>(p) != hinted.plate && !plates[p]->GetStackLayers().empty()) {
+                    lifted = plates[p]->GetStackLayers().back().get();
+                }
+            }
+        }
+        ASSERT_NE(lifted, nullptr);
+        TapCollider(lifted->layerCollider.get());
+        StepTo(engine.time().unscaledTime() + 0.3);
+        ASSERT_EQ(Game().clickChecker->currentObject.get(), &lifted->gameObject());
+
+        AskForHint();
+        ASSERT_EQ(Hint().shownHint(), hinted);
+        StepTo(engine.time().unscaledTime() + 0.3);
+        ASSERT_TRUE(Hint().finger->target());
+        if (liftTheHintsLayer) {
+            EXPECT_EQ(Game().clickChecker->currentObject.get(), &lifted->gameObject());
+            const glm::vec3 plate = plates[static_cast<std::size_t>(hinted.target)]->transform().position();
+            EXPECT_NEAR(Hint().finger->target()->x, plate.x, 1e-4);
+            EXPECT_NEAR(Hint().finger->target()->z, plate.z, 1e-4);
+        } else {
+            EXPECT_EQ(Game().clickChecker->currentObject.get(), nullptr);
+            const glm::vec3 layer = LayerAt(hinted.plate, hinted.order)->transform().position();
+            EXPECT_NEAR(Hint().finger->target()->x, layer.x, 1e-4);
+            EXPECT_NEAR(Hint().finger->target()->z, layer.z, 1e-4);
+        }
+        EXPECT_EQ(Coins(), 150);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifts, HintWithALayerUpTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "TheHintsLayer" : "AnotherLayer";
+                         });
 
 TEST_F(HintTest, WithoutEnoughCoinsTheButtonSaysWhatItCostsAndShowsNothing) {
     PlayWithCoins("Hint06", 99);
