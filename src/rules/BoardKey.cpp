@@ -80,13 +80,15 @@ bool Alike(const LayerInfo& a, const Layer& startA, const LayerInfo& b, const La
 
 BoardKey::BoardKey(const BoardState& start) : level_(start.level) {
     startingLayers_.resize(level_->layers.size());
+    std::vector<bool> onBoard(level_->layers.size(), false);
     for (const Plate& plate : start.plates) {
         mergeEnabled_.push_back(plate.mergeEnabled);
         for (const Layer& layer : plate.layers) {
             startingLayers_[static_cast<std::size_t>(layer.id)] = layer;
+            onBoard[static_cast<std::size_t>(layer.id)] = true;
         }
     }
-    FindAlikeLayers();
+    FindAlikeLayers(onBoard);
     platesInterchangeable_ = level_->levelType != LevelType::Ordered;
     if (platesInterchangeable_) {
         // Key order: the merging plates, then the others.
@@ -96,15 +98,19 @@ BoardKey::BoardKey(const BoardState& start) : level_(start.level) {
     }
 }
 
-void BoardKey::FindAlikeLayers() {
+void BoardKey::FindAlikeLayers(const std::vector<bool>& onBoard) {
     const std::size_t count = level_->layers.size();
-    // A lift names the members of a lock group by id, so they and their groups keep their own.
-    std::vector<bool> inLockGroup(count, false);
+    // A lift names the members of a lock group by id, so they and their groups keep their own; a layer that
+    // has left the board (merged away, or in a finished cake) never comes back and stands for nobody.
+    std::vector<bool> keepsOwnId(count, false);
+    for (std::size_t id = 0; id < count; ++id) {
+        keepsOwnId[id] = !onBoard[id];
+    }
     for (const LayerInfo& info : level_->layers) {
         for (const std::int32_t member : info.lockConnectedLayers) {
-            inLockGroup[static_cast<std::size_t>(info.id)] = true;
+            keepsOwnId[static_cast<std::size_t>(info.id)] = true;
             if (member >= 0 && static_cast<std::size_t>(member) < count) {
-                inLockGroup[static_cast<std::size_t>(member)] = true;
+                keepsOwnId[static_cast<std::size_t>(member)] = true;
             }
         }
     }
@@ -112,9 +118,9 @@ void BoardKey::FindAlikeLayers() {
     alikeLayers_.assign(count, {});
     for (std::size_t id = 0; id < count; ++id) {
         keyId_[id] = static_cast<std::int32_t>(id);
-        if (!inLockGroup[id]) {
+        if (!keepsOwnId[id]) {
             for (std::size_t lower = 0; lower < id; ++lower) {
-                if (!inLockGroup[lower] && keyId_[lower] == static_cast<std::int32_t>(lower) &&
+                if (!keepsOwnId[lower] && keyId_[lower] == static_cast<std::int32_t>(lower) &&
                     Alike(level_->layers[id], startingLayers_[id], level_->layers[lower],
                           startingLayers_[lower])) {
                     keyId_[id] = static_cast<std::int32_t>(lower);

@@ -46,8 +46,9 @@ class BoardKey {
     void EncodePlate(const Plate& plate, std::string& out) const;
     // The count of cakes and the plate keys, in key order.
     static void Join(const BoardState& state, const PlateKeys& plates, std::string& key);
-    // Groups the layers that can stand in for each other under the lowest id among them.
-    void FindAlikeLayers();
+    // Groups the layers on the starting board that can stand in for each other under the lowest id among
+    // them.
+    void FindAlikeLayers(const std::vector<bool>& onBoard);
 
     std::shared_ptr<const LevelRules> level_;
     // Each layer as the level starts it, by id: what a key leaves out is read from here.
