@@ -69,7 +69,6 @@ void HintButton::Awake() {
 void HintButton::OnDisable() {
     search_.reset();
     Dismiss();
-    phase_ = Phase::Idle;
 }
 
 void HintButton::HintButtonClick() {
