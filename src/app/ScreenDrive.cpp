@@ -12,6 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
 #include "engine/platform/null/HeadlessRunner.h"
+#include "flow/CurrencyManager.h"
+#include "flow/HintButton.h"
+#include "flow/HintButtonBuilder.h"
 #include "flow/HouseAdCanvas.h"
 #include "flow/MainScreens.h"
 #include "flow/SettingsScreensBuilder.h"
@@ -172,16 +175,37 @@ void PlayFirstLevel(Player& player, const std::array<Move, N>& moves) {
     }
 }
 
+// The player is given the hint's price and buys one on the first level.
+void ShowHint(Player& player) {
+    engine::Engine* current = engine::Engine::Current();
+    HintButton* hint = current != nullptr ? current->FindObjectOfType<HintButton>() : nullptr;
+    CurrencyManager* coins = CurrencyManager::instance();
+    if (hint == nullptr || coins == nullptr) {
+        throw std::runtime_error("The in-play screen has no hint button");
+    }
+    coins->AddMoney(hint->price);
+    // Played in simulated time, as the sim plays: the search is waited for.
+    hint->waitForSearch = true;
+    player.TapButton(HintButtonBuilder::BUTTON_NAME);
+    player.WaitUntil([hint] { return hint->shownHint().has_value() || !hint->message().empty(); },
+                     "The hint");
+    if (!hint->shownHint()) {
+        throw std::runtime_error("No hint was shown: " + hint->message());
+    }
+    player.Play(SCREEN_SETTLE);
+}
+
 }  // namespace
 
 std::optional<GameScreen> ScreenDrive::Parse(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, GameScreen>, 6> screens{
+    constexpr std::array<std::pair<std::string_view, GameScreen>, 7> screens{
         {{"lobby", GameScreen::Lobby},
          {"gameplay", GameScreen::Gameplay},
          {"win", GameScreen::Win},
          {"lose", GameScreen::Lose},
          {"settings", GameScreen::Settings},
-         {"ad", GameScreen::HouseAd}}};
+         {"ad", GameScreen::HouseAd},
+         {"hint", GameScreen::Hint}}};
     for (const auto& [screenName, screen] : screens) {
         if (screenName == name) {
             return screen;
@@ -218,6 +242,10 @@ void ScreenDrive::DriveTo(engine::Engine& engine, GameScreen screen) {
             player.TapButton(MainScreens::DOUBLE_COINS_BUTTON_NAME);
             player.WaitUntil(HouseCardShown, "The house card of the double-coins offer");
             player.Play(HOUSE_CARD_SETTLE);
+            return;
+        case GameScreen::Hint:
+            ReachGameplay(player);
+            ShowHint(player);
             return;
         case GameScreen::Settings:
             ReachFullLobby(player);

@@ -11,7 +11,7 @@ class Engine;
 namespace torte {
 
 // The screens a picture can be taken of.
-enum class GameScreen { Lobby, Gameplay, Win, Lose, Settings, HouseAd };
+enum class GameScreen { Lobby, Gameplay, Win, Lose, Settings, HouseAd, Hint };
 
 // Plays the booted game to one of its screens the way a player would: in simulated frames of the headless
 // frame time, with taps through the touch service. The win and the loss are played out on the first level
@@ -20,8 +20,8 @@ class ScreenDrive final {
   public:
     // How long the game may take to reach a screen, in simulated seconds.
     static constexpr double SCREEN_TIMEOUT = 60.0;
-    // "lobby|gameplay|win|lose|settings|ad", for help texts.
-    static constexpr const char* SCREEN_NAMES = "lobby|gameplay|win|lose|settings|ad";
+    // "lobby|gameplay|win|lose|settings|ad|hint", for help texts. The hint is bought with coins given for it.
+    static constexpr const char* SCREEN_NAMES = "lobby|gameplay|win|lose|settings|ad|hint";
 
     ScreenDrive() = delete;
 

@@ -60,6 +60,11 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
            "Store this level number before the game boots")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    sim->add_option_function<int>(
+           "--coins", [&options](int coins) { options.coins = coins; },
+           "The player starts with N coins (stored before the game boots)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
     sim->add_flag("--tutorials", options.tutorials, "Switch the tutorials on");
     sim->add_option("--seed", options.seed, "Seed of the game's random generator (default 1)")
         ->type_name("N");
@@ -106,6 +111,8 @@ int SimCommand::Run(const SimOptions& options, const std::filesystem::path& data
     try {
         settings.tutorialStatus = options.tutorials;
         settings.ads.seed = options.seed;
+        // A hint's search is waited for and bounded by its boards alone, so a run repeats.
+        settings.hint.waitForSearch = true;
         settings.specificLevelName = SimLevelSource::SceneNameOf(options.levelFile);
         SimSession session(options, std::move(settings), dataFolder);
         session.Play(steps, std::cout);

@@ -18,6 +18,8 @@ struct SimOptions {
     // A script file, "-" for standard input, or none for no commands.
     std::optional<std::string> script;
     std::optional<int> levelNumber;
+    // The player's coins, stored before the game first boots.
+    std::optional<int> coins;
     bool tutorials = false;
     std::uint64_t seed = 1;
     double settle = 6.0;

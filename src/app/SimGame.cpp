@@ -3,7 +3,9 @@
 #include "app/SimCommand.h"
 #include "app/SimLevelSource.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SaveStore.h"
 #include "engine/platform/null/HeadlessPlatform.h"
+#include "flow/CurrencyManager.h"
 #include "flow/GameScenes.h"
 #include "flow/LevelManager.h"
 #include "framework/SingletonBase.h"
@@ -19,7 +21,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 SimGame::SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
                  const std::filesystem::path& dataFolder, const engine::PlayerDataFolder& profile,
-                 std::optional<int> levelNumber, engine::LogSink& log)
+                 std::optional<int> levelNumber, std::optional<int> coins, engine::LogSink& log)
     : log_(log) {
     engine_.log().AddSink(log_);
     engine::HeadlessPlatform::Install(engine_, engine::PlayerDataFolder::Borrow(profile));
@@ -27,6 +29,9 @@ SimGame::SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> 
     if (levelNumber) {
         engine_.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, *levelNumber);
         engine_.preferences().Save();
+    }
+    if (coins) {
+        engine_.saves().SetInt(CurrencyManager::SOFT_AMOUNT_KEY, *coins);
     }
     engine_.random().Seed(options.seed);
     auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();

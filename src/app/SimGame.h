@@ -22,11 +22,12 @@ struct SimOptions;
 // of the quit, then the scenes and the stores close.
 class SimGame {
   public:
-    // Boots the game from the first scene, after storing `levelNumber` as the player's level when there is
-    // one; the first frame has not run yet. `log` hears every line of the engine's log until the game quits.
+    // Boots the game from the first scene, after storing `levelNumber` as the player's level and `coins` as
+    // their coins when given; the first frame has not run yet. `log` hears every line of the engine's log
+    // until the game quits.
     SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
             const std::filesystem::path& dataFolder, const engine::PlayerDataFolder& profile,
-            std::optional<int> levelNumber, engine::LogSink& log);
+            std::optional<int> levelNumber, std::optional<int> coins, engine::LogSink& log);
     ~SimGame();
     SimGame(const SimGame&) = delete;
     SimGame& operator=(const SimGame&) = delete;

@@ -43,18 +43,18 @@ SimSession::SimSession(const SimOptions& options, MainSettings settings,
       settings_(std::make_shared<const MainSettings>(std::move(settings))),
       dataFolder_(dataFolder),
       profile_(engine::HeadlessPlayerDataFolder::Resolve(options.profile)) {
-    Boot(options.levelNumber);
+    Boot(options.levelNumber, options.coins);
 }
 
-void SimSession::Boot(std::optional<int> levelNumber) {
-    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, levelNumber, log_);
+void SimSession::Boot(std::optional<int> levelNumber, std::optional<int> coins) {
+    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, levelNumber, coins, log_);
 }
 
 void SimSession::Restart() {
     earlierBootsSeconds_ += game_->engine().time().unscaledTime();
     lobbyGame_.Reset();
     game_.reset();
-    Boot(std::nullopt);
+    Boot(std::nullopt, std::nullopt);
 }
 
 void SimSession::Play(const std::vector<ScriptStep>& steps, std::ostream& out) {

@@ -4,6 +4,7 @@
 
 #include "app/SimAdsSnapshot.h"
 #include "app/SimLayoutSnapshot.h"
+#include "app/SimHintSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
 #include "app/SimTutorialSnapshot.h"
 #include "board/ClickChecker.h"
@@ -244,6 +245,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["ads"] = SimAdsSnapshot::Take(engine);
     SimTutorialSnapshot::AddTo(snapshot, engine);
     snapshot["layout"] = SimLayoutSnapshot::Take(engine);
+    SimHintSnapshot::Add(engine, snapshot);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

@@ -68,6 +68,8 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, bool stopAtEnd, st
     MainSettings settings = settings_;
     settings.tutorialStatus = options.tutorials;
     settings.specificLevelName = SimLevelSource::SceneNameOf(where.levelFile);
+    // Hints as the sim gives them, so that a soak and the replay of its failure repeat.
+    settings.hint.waitForSearch = true;
     // The game, when it is still there, gives the snapshot that the script's run ends on.
     const auto broke = [&](std::string what, SimSession* session) {
         where.what = std::move(what);

@@ -13,6 +13,7 @@
 #include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/GameCanvas.h"
+#include "flow/HintButtonBuilder.h"
 #include "flow/ImageFade.h"
 #include "flow/LevelTextView.h"
 #include "flow/LobbyLevelLabel.h"
@@ -96,7 +97,7 @@ GameObject& BuildReplayButton(ScreenKit& kit, GameObject& area) {
     return object;
 }
 
-GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
+GameObject& BuildGameplay(ScreenKit& kit, GameObject& root, const HintSettings& hint) {
     GameObject& screen = kit.Canvas(root, "GameplayCanvas", ScreenLayers::SCREEN);
     GameObject& area = kit.SafeArea(screen);
     auto& canvas = screen.AddComponent<GameCanvas>();
@@ -118,6 +119,7 @@ GameObject& BuildGameplay(ScreenKit& kit, GameObject& root) {
     canvas.levelTextGroup = group;
     canvas.stepTextView = stepView;
     canvas.replayButton = BuildReplayButton(kit, area);
+    HintButtonBuilder::Build(kit, root, area, hint);
     screen.SetActive(false);
     return screen;
 }
@@ -141,7 +143,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     ScreenKit kit(engine);
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
-    screens.gameplayCanvas = BuildGameplay(kit, root);
+    screens.gameplayCanvas = BuildGameplay(kit, root, settings.hint);
     LayerPictures painted;
     const LayerPictureSet pictures =
         settings.orderCardIcons ? *settings.orderCardIcons : LayerPictureSet::Painted(painted);

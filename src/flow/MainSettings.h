@@ -47,6 +47,15 @@ struct AdsSettings {
     std::uint64_t seed = 1;
 };
 
+// The hint of the in-play screen.
+struct HintSettings {
+    // Coins a hint costs, taken only when one is shown.
+    std::int32_t price = 100;
+    // The search waits for its answer in the frame after the tap and stops at its budget of boards alone,
+    // never at the wall clock: what `torte sim` plays with, so that a run repeats. Never read from the file.
+    bool waitForSearch = false;
+};
+
 // The main scene's settings, from data/main.json.
 struct MainSettings {
     // Level scene names in play order: entry 0 is level 1.
@@ -59,6 +68,8 @@ struct MainSettings {
     WebLinks links;
     // Optional in the file: without an "ads" section the defaults above hold.
     AdsSettings ads;
+    // Optional in the file, as "hint": {"price": N}.
+    HintSettings hint;
     // For testing: every main scene loads this level scene (it is added to levelNames when missing).
     std::optional<std::string> specificLevelName;
     // The developer button and pop-up (`torte --developer`); never read from the settings file.

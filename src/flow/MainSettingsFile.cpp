@@ -97,6 +97,19 @@ CoinFlightSettings ReadCoinFlight(const json& value, const std::string& path) {
     return flight;
 }
 
+HintSettings ReadHint(const json& value, const std::string& path) {
+    RequireObject(value, path, {"price"});
+    const json& price = value.at("price");
+    if (!price.is_number_integer() || price.get<long long>() < 0 ||
+        price.get<long long>() > MainSettingsFile::MAX_HINT_PRICE) {
+        throw SettingsError(Child(path, "price"), "must be a whole number of coins from 0 to " +
+                                                      std::to_string(MainSettingsFile::MAX_HINT_PRICE));
+    }
+    HintSettings hint;
+    hint.price = price.get<std::int32_t>();
+    return hint;
+}
+
 // The text goes to the system's opener, which would as readily start a program or open a local file: only
 // web addresses are taken.
 std::string ReadWebAddress(const json& value, const std::string& path) {
@@ -117,7 +130,7 @@ WebLinks ReadLinks(const json& value, const std::string& path) {
 MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem::path& file) {
     try {
         RequireObject(document, "", {"levelNames", "waits", "tutorialStatus", "coinFlight", "links"},
-                      {"ads"});
+                      {"ads", "hint"});
         MainSettings settings;
         settings.levelNames = ReadLevelNames(document.at("levelNames"), "levelNames");
         const json& waits = RequireObject(document.at("waits"), "waits", {"firstScene"});
@@ -131,6 +144,9 @@ MainSettings MainSettingsFile::Parse(const json& document, const std::filesystem
         settings.links = ReadLinks(document.at("links"), "links");
         if (document.contains("ads")) {
             settings.ads = AdsSettingsFile::Parse(document.at("ads"), "ads");
+        }
+        if (document.contains("hint")) {
+            settings.hint = ReadHint(document.at("hint"), "hint");
         }
         return settings;
     } catch (const SettingsError& error) {

@@ -15,6 +15,8 @@
 class MainSettingsFile final {
   public:
     static constexpr int MAX_COIN_IMAGES = 100;
+    // A hint never costs more than a balance can hold.
+    static constexpr std::int32_t MAX_HINT_PRICE = 1'000'000'000;
     static constexpr std::size_t MAX_LEVEL_NAMES = 1000;
     // A level name is a file name in data/levels: letters, digits, '_', '-' and '.', not starting with '.'.
     static constexpr std::size_t MAX_LEVEL_NAME_LENGTH = 64;

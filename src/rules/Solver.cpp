@@ -99,11 +99,22 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
     const std::int32_t goal = start.level->stackWinAmount;
     std::vector<std::uint32_t> frontier{0};
     std::vector<std::uint32_t> next;
+    PlateKeys parentPlates;
     BoardState parent;
     BoardState child;
     for (std::int32_t depth = 0; depth < start.StepsLeft() && !frontier.empty(); ++depth) {
+        // The boards of the last step the budget allows can only be looked at for a win.
+        const bool lastStep = depth + 1 == start.StepsLeft();
         for (const std::uint32_t index : frontier) {
+            if (options.stop != nullptr && options.stop->load(std::memory_order_relaxed)) {
+                result.statesExplored = table.size();
+                result.complete = false;
+                return result;
+            }
             keys.Decode(table.KeyOf(index), start.currentSteps + depth, parent);
+            if (!lastStep) {
+                keys.EncodePlates(parent, parentPlates);
+            }
             for (const LiftGroup& group : generator.GroupsOf(parent)) {
                 for (std::int32_t target = 0; target < static_cast<std::int32_t>(parent.plates.size());
                      ++target) {
@@ -125,10 +136,14 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
                         return result;
                     }
                     // A count past the goal can never come back to it.
-                    if (child.lost || child.matchingListsCount > goal) {
+                    if (lastStep || child.lost || child.matchingListsCount > goal) {
                         continue;
                     }
-                    keys.Encode(child, key);
+                    if (child.matchingListsCount == parent.matchingListsCount) {
+                        keys.EncodeAfterMove(child, parentPlates, group.plate, target, key);
+                    } else {
+                        keys.Encode(child, key);
+                    }
                     if (table.Insert(key, index).second) {
                         next.push_back(static_cast<std::uint32_t>(table.size() - 1));
                         if (table.size() >= options.maxStates) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace rules {
 struct SolveOptions {
     // The search stops, undecided, once it has kept this many boards (some 60 bytes each).
     std::uint64_t maxStates = 5'000'000;
+    // When given, the search stops, undecided, soon after another thread sets it.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct SolveResult {
@@ -25,7 +28,8 @@ struct SolveResult {
     bool complete = true;
 };
 
-// Breadth-first over the boards at rest, each board once. Deterministic, single-threaded, reads no clock.
+// Breadth-first over the boards at rest, each board once. Deterministic for a given `stop`, runs on the
+// calling thread, reads no clock.
 SolveResult Solve(const BoardState& state, const SolveOptions& options = {});
 
 }  // namespace rules

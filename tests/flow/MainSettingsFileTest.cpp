@@ -21,6 +21,7 @@ nlohmann::json GoodDocument() {
         "tutorialStatus": true,
         "coinFlight": { "coinImages": 4, "flyDuration": 0.8 },
         "links": { "privacyPolicy": "https://torte.game/privacy", "termsOfService": "http://torte.game/terms" },
+        "hint": { "price": 250 },
         "ads": {
             "placements": { "doubleCoinsOffer": false, "interstitialAfterWin": true, "interstitialFromLevel": 5,
                             "banner": true },
@@ -52,6 +53,8 @@ TEST(MainSettingsFileTest, EveryFieldIsTaken) {
     EXPECT_EQ(settings.links.privacyPolicy, "https://torte.game/privacy");
     EXPECT_EQ(settings.links.termsOfService, "http://torte.game/terms");
     EXPECT_FALSE(settings.specificLevelName);
+    EXPECT_EQ(settings.hint.price, 250);
+    EXPECT_FALSE(settings.hint.waitForSearch) << "never read from the file";
     EXPECT_FALSE(settings.ads.placements.doubleCoinsOffer);
     EXPECT_TRUE(settings.ads.placements.interstitialAfterWin);
     EXPECT_EQ(settings.ads.placements.interstitialFromLevel, 5);
@@ -65,10 +68,13 @@ TEST(MainSettingsFileTest, EveryFieldIsTaken) {
     EXPECT_DOUBLE_EQ(settings.ads.mediation.banner.loadTime, 0.5);
 }
 
-TEST(MainSettingsFileTest, WithoutAnAdsSectionTheDesktopDefaultsHold) {
+TEST(MainSettingsFileTest, WithoutTheAdsAndHintSectionsTheDesktopDefaultsHold) {
     nlohmann::json document = GoodDocument();
     document.erase("ads");
-    const AdsSettings ads = MainSettingsFile::Parse(document, "main.json").ads;
+    document.erase("hint");
+    const MainSettings settings = MainSettingsFile::Parse(document, "main.json");
+    EXPECT_EQ(settings.hint.price, 100);
+    const AdsSettings& ads = settings.ads;
     EXPECT_TRUE(ads.placements.doubleCoinsOffer);
     EXPECT_FALSE(ads.placements.interstitialAfterWin);
     EXPECT_FALSE(ads.placements.banner);
@@ -123,6 +129,9 @@ TEST(MainSettingsFileTest, BadSettingsAreRefusedWithTheFileTheFieldAndTheFault) 
         {"/ads/mediation/interstitial/reward", "never",
          "main.json: ads.mediation.interstitial.reward: unknown key"},
         {"/ads/mediation/banner/adLength", 3, "main.json: ads.mediation.banner.adLength: unknown key"},
+        {"/hint/price", -1, "main.json: hint.price: must be a whole number of coins from 0 to 1000000000"},
+        {"/hint/price", 2.5, "main.json: hint.price: must be a whole number of coins"},
+        {"/hint/waitForSearch", true, "main.json: hint.waitForSearch: unknown key"},
         {"/ads/mediation/interstitial/loadTime", 601,
          "main.json: ads.mediation.interstitial.loadTime: must be a number of seconds from 0 to 600"},
     };

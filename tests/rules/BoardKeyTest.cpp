@@ -76,5 +76,31 @@ TEST(BoardKeyTest, APlateThatMergesIsNotOneThatDoesNot) {
     EXPECT_NE(a, b);
 }
 
+// Swapping two layers of a colour is the same board when the level made them alike, and another board when
+// one of them carries a key or is held by a lock.
+TEST(BoardKeyTest, LayersTheLevelMadeAlikeAreWrittenAlike) {
+    const struct {
+        const char* name;
+        LayerSpec other;
+        bool sameBoard;
+    } cases[] = {{"plain", Lay(C::Red), true},
+                 {"with a key", Lay(C::Red).Key(3), false},
+                 {"locked", Lay(C::Red).Locked(3), false},
+                 {"candy", Lay(C::Red).Candy(), false}};
+    for (const auto& c : cases) {
+        const rules::BoardState board = MakeBoard(
+            {.plates = {{{Lay(C::Red), Lay(C::Blue)}}, {{c.other, Lay(C::Green)}}, {}}, .targets = {}});
+        rules::BoardState swapped = board;
+        // Both stand at the bottom, so each keeps its stack order.
+        std::swap(swapped.plates[0].layers[0], swapped.plates[1].layers[0]);
+        const rules::BoardKey keys(board);
+        std::string key;
+        std::string swappedKey;
+        keys.Encode(board, key);
+        keys.Encode(swapped, swappedKey);
+        EXPECT_EQ(key == swappedKey, c.sameBoard) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace rules_testing

@@ -113,5 +113,18 @@ TEST(SolverLimitsTest, SolvesFromABoardPartWayThrough) {
     ExpectWinningLine(later, result);
 }
 
+// The board a merge leaves has lost two of its reds: the search from it must not take the layers that are
+// gone for the one still there.
+TEST(SolverLimitsTest, SolvesFromABoardAMergeLeft) {
+    const rules::BoardState start =
+        MakeBoard({.plates = {{{R, R}}, {{B, R}}, {{G}}}, .targets = {{{R.Candy(), G}}}, .maximumSteps = 5});
+    const rules::BoardState merged = Play(start, {.plate = 0, .order = 1, .target = 1}).state;
+    ASSERT_EQ(merged.plates[1].layers.size(), 2u);
+    const rules::SolveResult result = rules::Solve(merged);
+    ASSERT_TRUE(result.solvable);
+    EXPECT_EQ(result.moves.size(), 1u);
+    ExpectWinningLine(merged, result);
+}
+
 }  // namespace
 }  // namespace rules_testing
