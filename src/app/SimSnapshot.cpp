@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/SimAdsSnapshot.h"
-#include "app/SimLayoutSnapshot.h"
 #include "app/SimHintSnapshot.h"
+#include "app/SimLayoutSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
 #include "app/SimTutorialSnapshot.h"
 #include "board/ClickChecker.h"
