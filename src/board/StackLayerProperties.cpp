@@ -20,4 +20,7 @@ void StackLayerProperties::RefreshStackArt() {
             }
         }
     }
+    if (stackLayerSettings->candyMaterial && stackLayerCandyGlazeRenderer) {
+        stackLayerCandyGlazeRenderer->SetMaterial(stackLayerSettings->candyMaterial);
+    }
 }

@@ -13,6 +13,8 @@ class StackLayerProperties final : public engine::Component {
     engine::Ref<engine::MeshRenderer> stackLayerIcingRenderer;
     // The middle of the icing's top, which takes the icing's material.
     engine::Ref<engine::MeshRenderer> stackLayerIcingTopRenderer;
+    // The glaze of the candy decoration, which takes the asset's candy material.
+    engine::Ref<engine::MeshRenderer> stackLayerCandyGlazeRenderer;
     // Not read by the game.
     engine::Ref<engine::MeshRenderer> lockMeshRenderer;
     engine::Ref<engine::MeshRenderer> lockChainMeshRenderer;
@@ -20,7 +22,7 @@ class StackLayerProperties final : public engine::Component {
     std::shared_ptr<const StackLayerSettingsSO> stackLayerSettings;
 
     void SetStackLayerSettings(std::shared_ptr<const StackLayerSettingsSO> newSettings);
-    // Shares the asset's main material with the body and its topping material with the icing and its top;
-    // a missing asset, material or renderer changes nothing.
+    // Shares the asset's main material with the body, its topping material with the icing and its top, and
+    // its candy material with the candy glaze; a missing asset, material or renderer changes nothing.
     void RefreshStackArt();
 };

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rotations.h"
+#include "flow/CameraSetupSwitch.h"
 #include "flow/CameraSystem.h"
 #include "flow/PlayerControls.h"
 #include "flow/VirtualCamera.h"
@@ -26,20 +27,20 @@ engine::Camera& AddCamera(Engine& engine, GameObject& parent, const char* name, 
     return camera;
 }
 
-GameObject& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance,
-                     engine::Camera& camera) {
+VirtualCamera& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance, float focalLength,
+                        engine::Camera& camera) {
     GameObject& setup = engine.CreateGameObject(name, &pivot);
     setup.transform().SetLocalPosition({0.0f, 0.0f, distance});
     auto& lens = setup.AddComponent<VirtualCamera>();
     lens.camera = camera;
-    lens.focalLength = CameraRigBuilder::CAMERA_FOCAL_LENGTH;
+    lens.focalLength = focalLength;
     lens.sensorSize = camera.sensorSize();
-    return setup;
+    return lens;
 }
 
 }  // namespace
 
-engine::DragRotate& CameraRigBuilder::Build(Engine& engine) {
+engine::DragRotate& CameraRigBuilder::Build(Engine& engine, GameObject& playSet) {
     auto& cameras = engine.CreateGameObject("CameraSystem").AddComponent<CameraSystem>();
 
     GameObject& pivot = engine.CreateGameObject("CameraPivot");
@@ -58,10 +59,22 @@ engine::DragRotate& CameraRigBuilder::Build(Engine& engine) {
     engine::Camera& side = AddCamera(engine, sidePivot, "Rotated Camera", ROTATED_CAMERA_DISTANCE);
     side.gameObject().SetActive(false);
 
-    GameObject& lobbyView = AddSetup(engine, pivot, "MetaVirtualCamera", CAMERA_DISTANCE, main);
-    GameObject& playView = AddSetup(engine, pivot, "GameplayVirtualCamera", GAMEPLAY_CAMERA_DISTANCE, main);
+    GameObject& lobbyView =
+        AddSetup(engine, pivot, "MetaVirtualCamera", CAMERA_DISTANCE, CAMERA_FOCAL_LENGTH, main).gameObject();
+    // On the pivot too, so that drags turn play's view; tilted from the lobby's pitch to its own.
+    GameObject& playPivot = engine.CreateGameObject("GameplayCameraPivot", &pivot);
+    playPivot.transform().SetLocalRotation(
+        engine::AngleAxisDegrees({1.0f, 0.0f, 0.0f}, GAMEPLAY_CAMERA_PITCH - CAMERA_PITCH));
+    VirtualCamera& playLens = AddSetup(engine, playPivot, "GameplayVirtualCamera", GAMEPLAY_CAMERA_DISTANCE,
+                                       GAMEPLAY_FOCAL_LENGTH, main);
+    // The play set comes in under the loading fade: the view cuts over while the screen is covered.
+    playLens.blendSeconds = 0.0;
+    GameObject& playView = playLens.gameObject();
     // The scene opens on the lobby's set-up, its camera type's.
     playView.SetActive(false);
+    auto& handOver = playSet.AddComponent<CameraSetupSwitch>();
+    handOver.shownSetup = playView;
+    handOver.otherSetup = lobbyView;
     cameras.gameVirtualCameras = {lobbyView, playView};
     cameras.cameraPivot = pivot;
     cameras.cameraViewObject = viewPoint;

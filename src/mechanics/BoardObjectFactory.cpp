@@ -5,8 +5,10 @@
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "board/CakePalette.h"
+#include "board/DropTargetMark.h"
 #include "board/LayerOcclusion.h"
 #include "board/StackLayer.h"
 #include "board/StackLayerProperties.h"
@@ -22,10 +24,23 @@ namespace {
 
 using engine::MeshBuilder;
 
-constexpr glm::vec4 PLATE_WHITE{0.97f, 0.97f, 0.95f, 1.0f};
+// Slate-blue glazed stoneware: no cake colour is near it, so a plate never passes for a layer nor a layer
+// for an empty plate.
+constexpr glm::vec4 PLATE_SLATE{0.30f, 0.38f, 0.46f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
-constexpr int CANDY_COUNT = 15;
+constexpr glm::vec4 CANDY_STRIPE{1.0f, 0.97f, 0.92f, 1.0f};
+// A candy layer's glaze stands this far out from the sponge, past the icing's overhang.
+constexpr float GLAZE_OUTSET = 0.03f;
+// The glaze pool on a candy layer's top, inside the icing's top.
+constexpr float GLAZE_POOL_RADIUS = 0.8f;
+constexpr int CANDY_STRIPES = 10;
+// Each stripe covers this share of its turn of the side, and turns this far (radians) on its way up.
+constexpr float CANDY_STRIPE_SHARE = 0.4f;
+constexpr float CANDY_STRIPE_TWIST = 0.5f;
+constexpr int CANDY_SPRINKLES = 22;
+// The lift glow stands this far out all round the layer.
+constexpr float GLOW_MARGIN = 0.09f;
 // Round enough that outlines stay within a fraction of a pixel of a circle at the size a phone shows them.
 constexpr int PLATE_SEGMENTS = 48;
 constexpr int LAYER_SEGMENTS = 40;
@@ -80,19 +95,98 @@ MeshBuilder LayerIcingTopMesh(float height) {
         .Translate({0.0f, height, 0.0f});
 }
 
-// Candy sprinkles round the side of the layer, where they stay visible under the layers above.
-MeshBuilder CandiesMesh(float layerHeight) {
-    MeshBuilder candies;
-    for (int i = 0; i < CANDY_COUNT; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(CANDY_COUNT);
-        const float height = layerHeight * (i % 2 == 0 ? 0.35f : 0.6f);
-        const std::size_t sprinkle = static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size();
-        candies.Merge(MeshBuilder::Sphere({.radius = 0.065f, .segments = 10, .rings = 6})
-                          .Translate({std::sin(angle) * BoardObjectFactory::LAYER_RADIUS, height,
-                                      std::cos(angle) * BoardObjectFactory::LAYER_RADIUS})
-                          .SetColor(CANDY_SPRINKLE_COLORS[sprinkle]));
+// The same surface seen from inside: drawn with its far side only, it shows as a rim round whatever stands
+// inside it.
+MeshBuilder InsideOut(const MeshBuilder& shape) {
+    MeshBuilder flipped;
+    for (engine::Vertex vertex : shape.vertices()) {
+        vertex.normal = -vertex.normal;
+        flipped.AddVertex(vertex);
     }
-    return candies;
+    const std::vector<std::uint32_t>& corners = shape.indices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        flipped.AddTriangle(corners[i], corners[i + 2], corners[i + 1]);
+    }
+    return flipped;
+}
+
+// The glow round a lifted layer: a shell a little larger than the layer, seen from inside.
+MeshBuilder LiftGlowMesh(float layerHeight) {
+    const float height = layerHeight + 2.0f * GLOW_MARGIN;
+    return InsideOut(MeshBuilder::Cylinder({.radius = BoardObjectFactory::LAYER_RADIUS + GLOW_MARGIN,
+                                            .height = height,
+                                            .bevelRadius = GLOW_MARGIN,
+                                            .segments = LAYER_SEGMENTS,
+                                            .bevelSegments = 2})
+                         .Translate({0.0f, layerHeight * 0.5f, 0.0f}));
+}
+
+// The glaze of a candy layer: a band over the whole side of the sponge, up to the icing, and a pool on its
+// top.
+MeshBuilder CandyGlazeMesh(float layerHeight) {
+    const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET;
+    const float top = layerHeight * (1.0f - ICING_SHARE);
+    std::vector<engine::Lathe::Point> band{{{radius, 0.01f}, {1.0f, 0.0f}}, {{radius, top}, {1.0f, 0.0f}}};
+    return engine::Lathe::Revolve(band, LAYER_SEGMENTS)
+        .Merge(MeshBuilder::Disc({.radius = GLAZE_POOL_RADIUS, .segments = LAYER_SEGMENTS})
+                   .Translate({0.0f, layerHeight + 0.01f, 0.0f}));
+}
+
+// Cream stripes that wind up the glazed side, like a candy cane's.
+MeshBuilder CandyStripesMesh(float layerHeight) {
+    constexpr int STEPS = 4;
+    const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET + 0.005f;
+    const float top = layerHeight * (1.0f - ICING_SHARE);
+    const float turn = glm::two_pi<float>() / static_cast<float>(CANDY_STRIPES);
+    MeshBuilder stripes;
+    for (int stripe = 0; stripe < CANDY_STRIPES; ++stripe) {
+        std::vector<std::uint32_t> row;
+        for (int step = 0; step <= STEPS; ++step) {
+            const float up = static_cast<float>(step) / static_cast<float>(STEPS);
+            const float start = turn * static_cast<float>(stripe) + CANDY_STRIPE_TWIST * up;
+            for (const float angle : {start, start + turn * CANDY_STRIPE_SHARE}) {
+                const glm::vec3 out{std::sin(angle), 0.0f, std::cos(angle)};
+                row.push_back(stripes.AddVertex(
+                    {.position = out * radius + glm::vec3(0.0f, 0.01f + (top - 0.01f) * up, 0.0f),
+                     .normal = out,
+                     .color = CANDY_STRIPE}));
+            }
+        }
+        for (int step = 0; step < STEPS; ++step) {
+            const auto i = static_cast<std::size_t>(step) * 2;
+            stripes.AddTriangle(row[i], row[i + 1], row[i + 3]);
+            stripes.AddTriangle(row[i], row[i + 3], row[i + 2]);
+        }
+    }
+    return stripes;
+}
+
+// Sprinkles strewn over the glaze pool, spread evenly on a sunflower spiral and turned every way.
+MeshBuilder CandySprinklesMesh(float layerHeight) {
+    constexpr float GOLDEN_ANGLE = 2.39996f;
+    MeshBuilder sprinkles;
+    for (int i = 0; i < CANDY_SPRINKLES; ++i) {
+        const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(CANDY_SPRINKLES);
+        const float distance = std::sqrt(share) * (GLAZE_POOL_RADIUS - 0.1f);
+        const float angle = GOLDEN_ANGLE * static_cast<float>(i);
+        const std::size_t color = static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size();
+        sprinkles.Merge(MeshBuilder::Capsule({.radius = 0.035f, .height = 0.16f, .segments = 6, .capRings = 2})
+                            .Rotate(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)))
+                            .Rotate(glm::angleAxis(angle * 1.7f, glm::vec3(0.0f, 1.0f, 0.0f)))
+                            .Translate({std::sin(angle) * distance, layerHeight + 0.03f,
+                                        std::cos(angle) * distance})
+                            .SetColor(CANDY_SPRINKLE_COLORS[color]));
+    }
+    return sprinkles;
+}
+
+// The ring that marks a plate the lifted layers can be put down on, round its rim.
+MeshBuilder DropTargetMesh() {
+    return MeshBuilder::Torus({.majorRadius = BoardObjectFactory::PLATE_RADIUS + 0.06f,
+                               .minorRadius = 0.07f,
+                               .segments = PLATE_SEGMENTS,
+                               .tubeSegments = 6})
+        .Translate({0.0f, -0.02f, 0.0f});
 }
 
 }  // namespace
@@ -103,7 +197,7 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
     const float middle = height * 0.5f;
     plate_ = {PlateMesh().BuildShared(),
-              engine::Material::Create("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
+              engine::Material::Create("Plate", PLATE_SLATE, engine::MaterialKind::Lit, 0.6f)};
     // The body and icing take their colour's materials; until then they are drawn white.
     const auto unset =
         engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
@@ -111,13 +205,16 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     layerBody_ = {LayerBodyMesh(height * (1.0f - ICING_SHARE * 0.5f)).BuildShared(), unset};
     layerIcing_ = {LayerIcingMesh(height).BuildShared(), unset};
     layerIcingTop_ = {LayerIcingTopMesh(height).BuildShared(), unset};
-    candies_ = {CandiesMesh(height).BuildShared(),
-                engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
-    outline_ = {
-        MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.08f, .minorRadius = 0.035f, .segments = 48})
-            .Translate({0.0f, middle, 0.0f})
-            .BuildShared(),
-        engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f)};
+    // Painted by the colour's candy material.
+    candyGlaze_ = {CandyGlazeMesh(height).BuildShared(), unset};
+    candyStripes_ = {CandyStripesMesh(height).BuildShared(),
+                     engine::Material::Create("Candy Stripes", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.7f)};
+    candySprinkles_ = {CandySprinklesMesh(height).BuildShared(),
+                       engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
+    const auto glow =
+        engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f);
+    outline_ = {LiftGlowMesh(height).BuildShared(), glow};
+    dropTarget_ = {DropTargetMesh().BuildShared(), glow};
     cantMoveOutline_ = {
         MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.1f, .minorRadius = 0.025f, .segments = 48})
             .Translate({0.0f, middle, 0.0f})
@@ -144,6 +241,10 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
     plate.waveMotion = &WaveMotion::AttachTo(object);
     plate.cakeCompleteTemplate = cakeComplete_->Template();
     AddPart(engine, object, "Plate", plate_);
+    auto& dropMark = object.AddComponent<DropTargetMark>();
+    dropMark.stackPosition = plate;
+    dropMark.mark = AddPart(engine, object, "DropTargetMark", dropTarget_).gameObject();
+    dropMark.mark->SetActive(false);
     return plate;
 }
 
@@ -175,7 +276,7 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
     // The circle inside the sponge's flat bottom, a polygon of LAYER_SEGMENTS sides.
     occlusion.bodyFootprintRadius =
         (LAYER_RADIUS - LAYER_BODY_BEVEL) * std::cos(glm::pi<float>() / static_cast<float>(LAYER_SEGMENTS));
-    AddLayerDecorations(engine, object, layer);
+    AddLayerDecorations(engine, object, layer, properties);
     keys_.CreateKey(engine, layer, {LAYER_RADIUS, height});
     CandyUpgradeEffects::AttachTo(engine, layer, LAYER_RADIUS, height);
     return layer;
@@ -194,13 +295,17 @@ engine::MeshRenderer& BoardObjectFactory::AddPart(engine::Engine& engine, engine
 }
 
 void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::GameObject& object,
-                                             StackLayer& layer) const {
-    const auto hidden = [](engine::MeshRenderer& renderer) -> engine::GameObject& {
-        renderer.gameObject().SetActive(false);
-        return renderer.gameObject();
+                                             StackLayer& layer, StackLayerProperties& properties) const {
+    const auto hidden = [](engine::GameObject& part) -> engine::GameObject& {
+        part.SetActive(false);
+        return part;
     };
-    layer.stackLayerCandies = &hidden(AddPart(engine, object, "Candies", candies_));
-    layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_));
+    engine::GameObject& candies = engine.CreateGameObject("Candies", &object);
+    properties.stackLayerCandyGlazeRenderer = &AddPart(engine, candies, "Glaze", candyGlaze_);
+    AddPart(engine, candies, "Stripes", candyStripes_);
+    AddPart(engine, candies, "Sprinkles", candySprinkles_);
+    layer.stackLayerCandies = &hidden(candies);
+    layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());
 
     engine::GameObject& signHolder = engine.CreateGameObject("LockedObjectWrapper", &object);
     layer.lockedObjectOutline =

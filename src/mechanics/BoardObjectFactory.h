@@ -15,6 +15,7 @@
 #include "mechanics/SpecialLayerArt.h"
 
 class StackLayer;
+class StackLayerProperties;
 class StackPosition;
 
 // Makes the objects of a board: plates and cake layers with their colliders (switched off, as levels store
@@ -36,13 +37,13 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                        StackLayerSettingsSet layerSettings);
 
-    // A plate at the parent's origin: StackPosition with its collider, the plate disc, its wobble and the
-    // finished-cake object it makes.
+    // A plate at the parent's origin: StackPosition with its collider, the plate disc, its wobble, the
+    // finished-cake object it makes and the ring that marks it as a place to drop the lifted layers.
     StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body, icing and
     // icing top with the LayerOcclusion that hides them where they cannot be seen, the hidden candy
-    // decoration, lift highlight, can't-move sign and key, and its merge and upgrade animations and
+    // decoration (glaze in the colour's candy material, stripes and sprinkles), the lift glow, can't-move sign and key, and its merge and upgrade animations and
     // particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
     // Gives a layer whose kind and key are set the lock, bee and counter objects they need; run it before
@@ -62,7 +63,8 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
 
     engine::MeshRenderer& AddPart(engine::Engine& engine, engine::GameObject& parent, std::string name,
                                   const Look& look) const;
-    void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer) const;
+    void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer,
+                             StackLayerProperties& properties) const;
 
     std::shared_ptr<const GameplaySettingsSO> gameplaySettings_;
     StackLayerSettingsSet layerSettings_;
@@ -70,8 +72,11 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look layerBody_;
     Look layerIcing_;
     Look layerIcingTop_;
-    Look candies_;
+    Look candyGlaze_;
+    Look candyStripes_;
+    Look candySprinkles_;
     Look outline_;
+    Look dropTarget_;
     Look cantMoveOutline_;
     Look cantMoveSign_;
     KeyArt keys_;
