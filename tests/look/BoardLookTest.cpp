@@ -31,7 +31,7 @@ constexpr float CHANGED_PIXEL = 10.0f;
 class BoardLookTest : public BoardPictureTest {
   protected:
     // A layer's lit side as drawn, as one L*a*b* colour.
-    glm::vec3 LitSide(StackLayer& layer, const PixelMask& side) { return MeanLab(Draw(), side); }
+    glm::vec3 LitSide(const PixelMask& side) { return MeanLab(Draw(), side); }
 
     void Paint(StackLayer& layer, ColorType color) { layer.SetLayerColorType(color); }
 };
@@ -53,7 +53,7 @@ TEST_P(TallStacksTest, EveryLayerShowsABandOfItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, TallStacksTest, ::testing::ValuesIn(TALL_BOARDS),
-                         [](const ::testing::TestParamInfo<TallBoard>& info) { return info.param.level; });
+                         [](const ::testing::TestParamInfo<TallBoard>& board) { return board.param.level; });
 
 TEST_F(BoardLookTest, NoLayerColourComesNearThePlate) {
     PlayLevel("LookInLine");
@@ -64,7 +64,7 @@ TEST_F(BoardLookTest, NoLayerColourComesNearThePlate) {
     for (int value = 0; value < COLOR_TYPE_COUNT; ++value) {
         const auto color = static_cast<ColorType>(value);
         Paint(layer, color);
-        const float distance = DeltaE(LitSide(layer, side), plateTop);
+        const float distance = DeltaE(LitSide(side), plateTop);
         RecordProperty("plate_to_" + std::string(EnumName(color)), std::to_string(distance));
         EXPECT_GE(distance, DISTINCT_COLOURS) << EnumName(color);
     }
