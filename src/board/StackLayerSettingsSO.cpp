@@ -11,17 +11,17 @@ using engine::MaterialKind;
 
 // Locks are painted metal: a deeper shade of the colour with a hard highlight.
 constexpr float LOCK_SHADE = 0.75f;
-// A candy layer's glaze is a richer, glossier shade of its colour: a step deeper for light colours, a step
-// lighter for dark ones, so that it never passes for the plain sponge and still is that colour.
-constexpr float GLAZE_DEEPEN = 0.72f;
-constexpr float GLAZE_LIGHTEN = 0.28f;
-constexpr float LIGHT_COLOR_LEVEL = 0.55f;
+// A candy layer's glaze is a deeper, glossier shade of its colour; the dark colours' go lighter instead, as
+// a deeper shade of them would hardly show.
+constexpr float GLAZE_DEEPEN = 0.7f;
+constexpr float GLAZE_LIGHTEN = 0.25f;
+constexpr float DARK_COLOR_LEVEL = 0.36f;
 
 glm::vec4 GlazeOf(const CakeColors& colors) {
     const glm::vec3 body(colors.body);
     const float level = (body.r + body.g + body.b) / 3.0f;
     const glm::vec3 glaze =
-        level > LIGHT_COLOR_LEVEL ? body * GLAZE_DEEPEN : body + (glm::vec3(1.0f) - body) * GLAZE_LIGHTEN;
+        level > DARK_COLOR_LEVEL ? body * GLAZE_DEEPEN : body + (glm::vec3(1.0f) - body) * GLAZE_LIGHTEN;
     return {glaze, 1.0f};
 }
 

@@ -24,19 +24,18 @@ namespace {
 
 using engine::MeshBuilder;
 
-// Slate-blue glazed stoneware: no cake colour is near it, so a plate never passes for a layer nor a layer
+// Teal-grey glazed stoneware: no cake colour is near it, so a plate never passes for a layer nor a layer
 // for an empty plate.
-constexpr glm::vec4 PLATE_SLATE{0.30f, 0.38f, 0.46f, 1.0f};
+constexpr glm::vec4 PLATE_SLATE{0.27f, 0.41f, 0.42f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
-constexpr glm::vec4 CANDY_STRIPE{1.0f, 0.97f, 0.92f, 1.0f};
 // A candy layer's glaze stands this far out from the sponge, past the icing's overhang.
 constexpr float GLAZE_OUTSET = 0.03f;
 // The glaze pool on a candy layer's top, inside the icing's top.
 constexpr float GLAZE_POOL_RADIUS = 0.8f;
 constexpr int CANDY_STRIPES = 10;
 // Each stripe covers this share of its turn of the side, and turns this far (radians) on its way up.
-constexpr float CANDY_STRIPE_SHARE = 0.4f;
+constexpr float CANDY_STRIPE_SHARE = 0.55f;
 constexpr float CANDY_STRIPE_TWIST = 0.5f;
 constexpr int CANDY_SPRINKLES = 22;
 // The lift glow stands this far out all round the layer.
@@ -95,6 +94,12 @@ MeshBuilder LayerIcingTopMesh(float height) {
         .Translate({0.0f, height, 0.0f});
 }
 
+// The candy glaze and its stripes wrap the side from just over the plate to just under the icing's top.
+constexpr float CANDY_BAND_BOTTOM = 0.01f;
+float CandyBandTop(float layerHeight) {
+    return layerHeight - 0.015f;
+}
+
 // The same surface seen from inside: drawn with its far side only, it shows as a rim round whatever stands
 // inside it.
 MeshBuilder InsideOut(const MeshBuilder& shape) {
@@ -121,22 +126,27 @@ MeshBuilder LiftGlowMesh(float layerHeight) {
                          .Translate({0.0f, layerHeight * 0.5f, 0.0f}));
 }
 
-// The glaze of a candy layer: a band over the whole side of the sponge, up to the icing, and a pool on its
-// top.
+// The glaze of a candy layer: a band over its whole side, sponge and icing.
 MeshBuilder CandyGlazeMesh(float layerHeight) {
     const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET;
-    const float top = layerHeight * (1.0f - ICING_SHARE);
-    std::vector<engine::Lathe::Point> band{{{radius, 0.01f}, {1.0f, 0.0f}}, {{radius, top}, {1.0f, 0.0f}}};
-    return engine::Lathe::Revolve(band, LAYER_SEGMENTS)
-        .Merge(MeshBuilder::Disc({.radius = GLAZE_POOL_RADIUS, .segments = LAYER_SEGMENTS})
-                   .Translate({0.0f, layerHeight + 0.01f, 0.0f}));
+    // Top first, as a lathe's profile runs for outward faces.
+    std::vector<engine::Lathe::Point> band{{{radius, CandyBandTop(layerHeight)}, {1.0f, 0.0f}},
+                                           {{radius, CANDY_BAND_BOTTOM}, {1.0f, 0.0f}}};
+    return engine::Lathe::Revolve(band, LAYER_SEGMENTS);
 }
 
-// Cream stripes that wind up the glazed side, like a candy cane's.
+// A pool of the sponge's colour on a candy layer's creamy top, for the sprinkles to lie in.
+MeshBuilder CandyPoolMesh(float layerHeight) {
+    return MeshBuilder::Disc({.radius = GLAZE_POOL_RADIUS, .segments = LAYER_SEGMENTS})
+        .Translate({0.0f, layerHeight + 0.01f, 0.0f});
+}
+
+// Stripes of the icing that wind up the glazed side, like a candy cane's.
 MeshBuilder CandyStripesMesh(float layerHeight) {
     constexpr int STEPS = 4;
     const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET + 0.005f;
-    const float top = layerHeight * (1.0f - ICING_SHARE);
+    const float bottom = CANDY_BAND_BOTTOM;
+    const float top = CandyBandTop(layerHeight);
     const float turn = glm::two_pi<float>() / static_cast<float>(CANDY_STRIPES);
     MeshBuilder stripes;
     for (int stripe = 0; stripe < CANDY_STRIPES; ++stripe) {
@@ -147,9 +157,8 @@ MeshBuilder CandyStripesMesh(float layerHeight) {
             for (const float angle : {start, start + turn * CANDY_STRIPE_SHARE}) {
                 const glm::vec3 out{std::sin(angle), 0.0f, std::cos(angle)};
                 row.push_back(stripes.AddVertex(
-                    {.position = out * radius + glm::vec3(0.0f, 0.01f + (top - 0.01f) * up, 0.0f),
-                     .normal = out,
-                     .color = CANDY_STRIPE}));
+                    {.position = out * radius + glm::vec3(0.0f, bottom + (top - bottom) * up, 0.0f),
+                     .normal = out}));
             }
         }
         for (int step = 0; step < STEPS; ++step) {
@@ -205,10 +214,10 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     layerBody_ = {LayerBodyMesh(height * (1.0f - ICING_SHARE * 0.5f)).BuildShared(), unset};
     layerIcing_ = {LayerIcingMesh(height).BuildShared(), unset};
     layerIcingTop_ = {LayerIcingTopMesh(height).BuildShared(), unset};
-    // Painted by the colour's candy material.
+    // Painted by the colour's materials.
     candyGlaze_ = {CandyGlazeMesh(height).BuildShared(), unset};
-    candyStripes_ = {CandyStripesMesh(height).BuildShared(),
-                     engine::Material::Create("Candy Stripes", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.7f)};
+    candyPool_ = {CandyPoolMesh(height).BuildShared(), unset};
+    candyStripes_ = {CandyStripesMesh(height).BuildShared(), unset};
     candySprinkles_ = {CandySprinklesMesh(height).BuildShared(),
                        engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
     const auto glow =
@@ -302,7 +311,8 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     };
     engine::GameObject& candies = engine.CreateGameObject("Candies", &object);
     properties.stackLayerCandyGlazeRenderer = &AddPart(engine, candies, "Glaze", candyGlaze_);
-    AddPart(engine, candies, "Stripes", candyStripes_);
+    properties.stackLayerCandyStripesRenderer = &AddPart(engine, candies, "Stripes", candyStripes_);
+    properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_);
     AddPart(engine, candies, "Sprinkles", candySprinkles_);
     layer.stackLayerCandies = &hidden(candies);
     layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());

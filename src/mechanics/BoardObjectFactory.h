@@ -43,7 +43,7 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body, icing and
     // icing top with the LayerOcclusion that hides them where they cannot be seen, the hidden candy
-    // decoration (glaze in the colour's candy material, stripes and sprinkles), the lift glow, can't-move sign and key, and its merge and upgrade animations and
+    // decoration (glaze, stripes and a pool in the colour's materials, sprinkles), the lift glow, can't-move sign and key, and its merge and upgrade animations and
     // particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
     // Gives a layer whose kind and key are set the lock, bee and counter objects they need; run it before
@@ -73,6 +73,7 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look layerIcing_;
     Look layerIcingTop_;
     Look candyGlaze_;
+    Look candyPool_;
     Look candyStripes_;
     Look candySprinkles_;
     Look outline_;

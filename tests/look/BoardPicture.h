@@ -163,14 +163,16 @@ class BoardPictureTest : public flow_testing::GameTest {
     // The start tap, the fade over the switch to the play set and its way out again.
     static constexpr double PLAY_VIEW_WAIT = 4.5;
 
-    // The parts that wear the layer's colour: sponge, icing and candy glaze.
+    // The parts that wear the layer's colour: sponge, icing and the candy decoration's glaze, stripes and pool.
     static bool IsColourPart(const StackLayer& layer, const engine::MeshRenderer& part) {
         const StackLayerProperties* properties = layer.gameObject().GetComponent<StackLayerProperties>();
         return properties != nullptr &&
                (&part == properties->stackLayerRenderer.get() ||
                 &part == properties->stackLayerIcingRenderer.get() ||
                 &part == properties->stackLayerIcingTopRenderer.get() ||
-                &part == properties->stackLayerCandyGlazeRenderer.get());
+                &part == properties->stackLayerCandyGlazeRenderer.get() ||
+                &part == properties->stackLayerCandyStripesRenderer.get() ||
+                &part == properties->stackLayerCandyPoolRenderer.get());
     }
 
     static std::shared_ptr<const engine::Material> Probe() {
