@@ -10,7 +10,8 @@ void StackLayerProperties::RefreshStackArt() {
         return;
     }
     if (stackLayerSettings->mainMaterial) {
-        for (const engine::Ref<engine::MeshRenderer>& sponge : {stackLayerRenderer, stackLayerCandyPoolRenderer}) {
+        for (const engine::Ref<engine::MeshRenderer>& sponge :
+             {stackLayerRenderer, stackLayerCandyPoolRenderer}) {
             if (sponge) {
                 sponge->SetMaterial(stackLayerSettings->mainMaterial);
             }

@@ -27,8 +27,8 @@ engine::Camera& AddCamera(Engine& engine, GameObject& parent, const char* name, 
     return camera;
 }
 
-VirtualCamera& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance, float focalLength,
-                        engine::Camera& camera) {
+VirtualCamera& AddSetup(Engine& engine, GameObject& pivot, const char* name, float distance,
+                        float focalLength, engine::Camera& camera) {
     GameObject& setup = engine.CreateGameObject(name, &pivot);
     setup.transform().SetLocalPosition({0.0f, 0.0f, distance});
     auto& lens = setup.AddComponent<VirtualCamera>();

@@ -179,12 +179,12 @@ MeshBuilder CandySprinklesMesh(float layerHeight) {
         const float distance = std::sqrt(share) * (GLAZE_POOL_RADIUS - 0.1f);
         const float angle = GOLDEN_ANGLE * static_cast<float>(i);
         const std::size_t color = static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size();
-        sprinkles.Merge(MeshBuilder::Capsule({.radius = 0.035f, .height = 0.16f, .segments = 6, .capRings = 2})
-                            .Rotate(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)))
-                            .Rotate(glm::angleAxis(angle * 1.7f, glm::vec3(0.0f, 1.0f, 0.0f)))
-                            .Translate({std::sin(angle) * distance, layerHeight + 0.03f,
-                                        std::cos(angle) * distance})
-                            .SetColor(CANDY_SPRINKLE_COLORS[color]));
+        sprinkles.Merge(
+            MeshBuilder::Capsule({.radius = 0.035f, .height = 0.16f, .segments = 6, .capRings = 2})
+                .Rotate(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)))
+                .Rotate(glm::angleAxis(angle * 1.7f, glm::vec3(0.0f, 1.0f, 0.0f)))
+                .Translate({std::sin(angle) * distance, layerHeight + 0.03f, std::cos(angle) * distance})
+                .SetColor(CANDY_SPRINKLE_COLORS[color]));
     }
     return sprinkles;
 }

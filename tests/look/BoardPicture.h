@@ -99,7 +99,8 @@ class BoardPictureTest : public flow_testing::GameTest {
     PixelMask OwnPixels(StackLayer& layer) {
         const engine::Image plain = Draw();
         std::vector<std::pair<engine::MeshRenderer*, std::shared_ptr<const engine::Material>>> painted;
-        for (engine::MeshRenderer* part : layer.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (engine::MeshRenderer* part :
+             layer.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
             if (IsColourPart(layer, *part)) {
                 painted.emplace_back(part, part->material());
                 part->SetMaterial(Probe());
@@ -116,7 +117,8 @@ class BoardPictureTest : public flow_testing::GameTest {
     PixelMask OwnPixels(StackPosition& plate) {
         const engine::Image plain = Draw();
         engine::MeshRenderer* disc = nullptr;
-        for (engine::MeshRenderer* part : plate.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (engine::MeshRenderer* part :
+             plate.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
             disc = part->gameObject().name() == "Plate" ? part : disc;
         }
         if (disc == nullptr) {
@@ -163,21 +165,21 @@ class BoardPictureTest : public flow_testing::GameTest {
     // The start tap, the fade over the switch to the play set and its way out again.
     static constexpr double PLAY_VIEW_WAIT = 4.5;
 
-    // The parts that wear the layer's colour: sponge, icing and the candy decoration's glaze, stripes and pool.
+    // The parts that wear the layer's colour: sponge, icing and the candy decoration's glaze, stripes and
+    // pool.
     static bool IsColourPart(const StackLayer& layer, const engine::MeshRenderer& part) {
         const StackLayerProperties* properties = layer.gameObject().GetComponent<StackLayerProperties>();
-        return properties != nullptr &&
-               (&part == properties->stackLayerRenderer.get() ||
-                &part == properties->stackLayerIcingRenderer.get() ||
-                &part == properties->stackLayerIcingTopRenderer.get() ||
-                &part == properties->stackLayerCandyGlazeRenderer.get() ||
-                &part == properties->stackLayerCandyStripesRenderer.get() ||
-                &part == properties->stackLayerCandyPoolRenderer.get());
+        return properties != nullptr && (&part == properties->stackLayerRenderer.get() ||
+                                         &part == properties->stackLayerIcingRenderer.get() ||
+                                         &part == properties->stackLayerIcingTopRenderer.get() ||
+                                         &part == properties->stackLayerCandyGlazeRenderer.get() ||
+                                         &part == properties->stackLayerCandyStripesRenderer.get() ||
+                                         &part == properties->stackLayerCandyPoolRenderer.get());
     }
 
     static std::shared_ptr<const engine::Material> Probe() {
-        static const auto probe = engine::Material::Create("Probe", {1.0f, 0.0f, 1.0f, 1.0f},
-                                                           engine::MaterialKind::Unlit, 0.0f);
+        static const auto probe =
+            engine::Material::Create("Probe", {1.0f, 0.0f, 1.0f, 1.0f}, engine::MaterialKind::Unlit, 0.0f);
         return probe;
     }
 
