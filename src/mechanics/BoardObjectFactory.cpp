@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/CakePalette.h"
+#include "board/DigitText.h"
 #include "board/DropTargetMark.h"
 #include "board/LayerOcclusion.h"
 #include "board/StackLayer.h"
@@ -19,6 +20,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
+#include "mechanics/WaitingOrderMark.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ using engine::MeshBuilder;
 constexpr glm::vec4 PLATE_SLATE{0.27f, 0.41f, 0.42f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
+// The waiting mark: cocoa ink on a cream badge, as the order cards are drawn.
+constexpr glm::vec4 WAITING_BADGE{1.0f, 0.97f, 0.90f, 1.0f};
+constexpr glm::vec4 WAITING_INK{0.36f, 0.20f, 0.15f, 1.0f};
 // A candy layer's glaze stands this far out from the sponge, past the icing's overhang.
 constexpr float GLAZE_OUTSET = 0.03f;
 // The glaze pool on a candy layer's top, inside the icing's top.
@@ -189,6 +194,33 @@ MeshBuilder CandySprinklesMesh(float layerHeight) {
     return sprinkles;
 }
 
+// The waiting mark's badge, facing +Z: a cream pill for the order's number and a clock.
+constexpr float BADGE_HALF_WIDTH = 0.32f;
+constexpr float BADGE_RADIUS = 0.3f;
+constexpr float BADGE_DEPTH = 0.06f;
+constexpr float CLOCK_RADIUS = 0.15f;
+constexpr float BADGE_DIGIT_SIZE = 0.34f;
+
+MeshBuilder BadgeMesh() {
+    return MeshBuilder::RoundedBox({.size = {2.0f * (BADGE_HALF_WIDTH + BADGE_RADIUS), 2.0f * BADGE_RADIUS,
+                                             BADGE_DEPTH},
+                                    .cornerRadius = BADGE_RADIUS});
+}
+
+// A clock face's rim with its hands at ten past ten, facing +Z.
+MeshBuilder ClockMesh() {
+    const glm::quat facing = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f));
+    MeshBuilder clock = MeshBuilder::Torus(
+                            {.majorRadius = CLOCK_RADIUS, .minorRadius = 0.025f, .segments = 24, .tubeSegments = 4})
+                            .Rotate(facing);
+    for (const auto& [degrees, length] : {std::pair{-60.0f, 0.11f}, std::pair{30.0f, 0.08f}}) {
+        clock.Merge(MeshBuilder::Box({.size = {0.03f, length, 0.03f}})
+                        .Translate({0.0f, length * 0.5f, 0.0f})
+                        .Rotate(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f))));
+    }
+    return clock;
+}
+
 // The ring that marks a plate the lifted layers can be put down on, round its rim.
 MeshBuilder DropTargetMesh() {
     return MeshBuilder::Torus({.majorRadius = BoardObjectFactory::PLATE_RADIUS + 0.06f,
@@ -224,6 +256,11 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
         engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f);
     outline_ = {LiftGlowMesh(height).BuildShared(), glow};
     dropTarget_ = {DropTargetMesh().BuildShared(), glow};
+    const auto cocoa = engine::Material::Create("Waiting Mark", WAITING_INK, engine::MaterialKind::Unlit, 0.0f);
+    waitingBadge_ = {BadgeMesh().BuildShared(),
+                     engine::Material::Create("Waiting Badge", WAITING_BADGE, engine::MaterialKind::Lit, 0.3f)};
+    waitingClock_ = {ClockMesh().BuildShared(), cocoa};
+    orderDigits_ = std::make_shared<const DigitGlyphs>(cocoa);
     cantMoveOutline_ = {
         MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.1f, .minorRadius = 0.025f, .segments = 48})
             .Translate({0.0f, middle, 0.0f})
@@ -254,6 +291,7 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
     dropMark.stackPosition = plate;
     dropMark.mark = AddPart(engine, object, "DropTargetMark", dropTarget_).gameObject();
     dropMark.mark->SetActive(false);
+    AddWaitingMark(engine, plate);
     return plate;
 }
 
@@ -323,6 +361,23 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     layer.lockedObject = &AddPart(engine, signHolder, "LockedObject", cantMoveSign_).gameObject();
     signHolder.SetActive(false);
     layer.lockedObjectWrapper = &signHolder;
+}
+
+void BoardObjectFactory::AddWaitingMark(engine::Engine& engine, StackPosition& plate) const {
+    engine::GameObject& holder = engine.CreateGameObject("WaitingOrderMark", &plate.gameObject());
+    AddPart(engine, holder, "Badge", waitingBadge_);
+    engine::MeshRenderer& clock = AddPart(engine, holder, "Clock", waitingClock_);
+    clock.transform().SetLocalPosition({BADGE_HALF_WIDTH * 0.75f, 0.0f, BADGE_DEPTH * 0.5f});
+    engine::GameObject& number = engine.CreateGameObject("OrderNumber", &holder);
+    number.transform().SetLocalPosition({-BADGE_HALF_WIDTH * 0.5f, 0.0f, BADGE_DEPTH * 0.5f + 0.01f});
+    number.transform().SetLocalScale(glm::vec3(BADGE_DIGIT_SIZE));
+    auto& digits = number.AddComponent<DigitText>();
+    digits.glyphs = orderDigits_;
+    auto& waiting = plate.gameObject().AddComponent<WaitingOrderMark>();
+    waiting.stackPosition = plate;
+    waiting.mark = holder;
+    waiting.orderNumber = digits;
+    holder.SetActive(false);
 }
 
 void BoardObjectFactory::DressSpecialLayer(engine::Engine& engine, StackLayer& layer) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/DigitGlyphs.h"
 #include "board/GameplaySettingsSO.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Engine.h"
@@ -38,7 +39,8 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
                        StackLayerSettingsSet layerSettings);
 
     // A plate at the parent's origin: StackPosition with its collider, the plate disc, its wobble, the
-    // finished-cake object it makes and the ring that marks it as a place to drop the lifted layers.
+    // finished-cake object it makes, the ring that marks it as a place to drop the lifted layers and the
+    // mark of a cake waiting for its order.
     StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body, icing and
@@ -63,6 +65,8 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
 
     engine::MeshRenderer& AddPart(engine::Engine& engine, engine::GameObject& parent, std::string name,
                                   const Look& look) const;
+    // The hidden waiting mark over the plate, for the level to tie to itself.
+    void AddWaitingMark(engine::Engine& engine, StackPosition& plate) const;
     void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer,
                              StackLayerProperties& properties) const;
 
@@ -78,6 +82,9 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look candySprinkles_;
     Look outline_;
     Look dropTarget_;
+    Look waitingBadge_;
+    Look waitingClock_;
+    std::shared_ptr<const DigitGlyphs> orderDigits_;
     Look cantMoveOutline_;
     Look cantMoveSign_;
     KeyArt keys_;
