@@ -10,9 +10,9 @@ class Engine;
 
 namespace torte {
 
-// Draws a headless game's frame as it stands, offscreen at the engine's screen size, with the renderer and
-// the UI a window would use: the same game state gives the same picture. The engine runs without a renderer
-// before and after, so taking pictures changes nothing in play.
+// Draws a headless game's frame as it stands, offscreen at the engine's screen size, with the renderer, the
+// UI and the typeface a window would use: the same game state gives the same picture. The engine runs
+// without a renderer and a typeface before and after, so taking pictures changes nothing in play.
 class FrameCapture final {
   public:
     FrameCapture() = delete;

@@ -195,26 +195,27 @@ MeshBuilder CandySprinklesMesh(float layerHeight) {
 }
 
 // The waiting mark's badge, facing +Z: a cream pill for the order's number and a clock.
-constexpr float BADGE_HALF_WIDTH = 0.32f;
-constexpr float BADGE_RADIUS = 0.3f;
-constexpr float BADGE_DEPTH = 0.06f;
-constexpr float CLOCK_RADIUS = 0.15f;
-constexpr float BADGE_DIGIT_SIZE = 0.34f;
+constexpr float BADGE_HALF_WIDTH = 0.5f;
+constexpr float BADGE_RADIUS = 0.45f;
+constexpr float BADGE_DEPTH = 0.08f;
+constexpr float CLOCK_RADIUS = 0.24f;
+constexpr float BADGE_DIGIT_SIZE = 0.55f;
 
 MeshBuilder BadgeMesh() {
-    return MeshBuilder::RoundedBox({.size = {2.0f * (BADGE_HALF_WIDTH + BADGE_RADIUS), 2.0f * BADGE_RADIUS,
-                                             BADGE_DEPTH},
-                                    .cornerRadius = BADGE_RADIUS});
+    return MeshBuilder::RoundedBox(
+        {.size = {2.0f * (BADGE_HALF_WIDTH + BADGE_RADIUS), 2.0f * BADGE_RADIUS, BADGE_DEPTH},
+         .cornerRadius = BADGE_RADIUS});
 }
 
 // A clock face's rim with its hands at ten past ten, facing +Z.
 MeshBuilder ClockMesh() {
     const glm::quat facing = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f));
-    MeshBuilder clock = MeshBuilder::Torus(
-                            {.majorRadius = CLOCK_RADIUS, .minorRadius = 0.025f, .segments = 24, .tubeSegments = 4})
-                            .Rotate(facing);
-    for (const auto& [degrees, length] : {std::pair{-60.0f, 0.11f}, std::pair{30.0f, 0.08f}}) {
-        clock.Merge(MeshBuilder::Box({.size = {0.03f, length, 0.03f}})
+    MeshBuilder clock =
+        MeshBuilder::Torus(
+            {.majorRadius = CLOCK_RADIUS, .minorRadius = 0.035f, .segments = 24, .tubeSegments = 4})
+            .Rotate(facing);
+    for (const auto& [degrees, length] : {std::pair{-60.0f, 0.18f}, std::pair{30.0f, 0.13f}}) {
+        clock.Merge(MeshBuilder::Box({.size = {0.05f, length, 0.04f}})
                         .Translate({0.0f, length * 0.5f, 0.0f})
                         .Rotate(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f))));
     }
@@ -256,9 +257,10 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
         engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f);
     outline_ = {LiftGlowMesh(height).BuildShared(), glow};
     dropTarget_ = {DropTargetMesh().BuildShared(), glow};
-    const auto cocoa = engine::Material::Create("Waiting Mark", WAITING_INK, engine::MaterialKind::Unlit, 0.0f);
-    waitingBadge_ = {BadgeMesh().BuildShared(),
-                     engine::Material::Create("Waiting Badge", WAITING_BADGE, engine::MaterialKind::Lit, 0.3f)};
+    const auto cocoa =
+        engine::Material::Create("Waiting Mark", WAITING_INK, engine::MaterialKind::Unlit, 0.0f);
+    waitingBadge_ = {BadgeMesh().BuildShared(), engine::Material::Create("Waiting Badge", WAITING_BADGE,
+                                                                         engine::MaterialKind::Unlit, 0.0f)};
     waitingClock_ = {ClockMesh().BuildShared(), cocoa};
     orderDigits_ = std::make_shared<const DigitGlyphs>(cocoa);
     cantMoveOutline_ = {

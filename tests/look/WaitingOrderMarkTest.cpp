@@ -26,7 +26,8 @@ class WaitingOrderMarkTest : public BoardPictureTest {
         std::vector<std::optional<std::string>> marks;
         for (const engine::Ref<StackPosition>& plate : CurrentLevel().stackPositions) {
             const auto* waiting = plate->gameObject().GetComponent<WaitingOrderMark>();
-            marks.push_back(Shown(waiting->mark) ? std::optional(waiting->orderNumber->text()) : std::nullopt);
+            marks.push_back(Shown(waiting->mark) ? std::optional(waiting->orderNumber->text())
+                                                 : std::nullopt);
         }
         return marks;
     }
