@@ -41,6 +41,8 @@ class TallStacksTest : public BoardLookTest, public ::testing::WithParamInterfac
 TEST_P(TallStacksTest, EveryLayerShowsABandOfItsOwn) {
     const TallBoard& board = GetParam();
     PlayLevel(board.level);
+    Draw();
+    RecordProperty("triangles", std::to_string(LastPictureStats().meshTriangles));
     for (const std::size_t plate : board.tallPlates) {
         ASSERT_EQ(Plate(plate).stackLayers.size(), TALL_STACK);
         for (std::size_t order = 1; order <= TALL_STACK; ++order) {

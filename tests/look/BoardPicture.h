@@ -90,6 +90,9 @@ class BoardPictureTest : public flow_testing::GameTest {
         return renderer_->ReadFrame();
     }
 
+    // What the last picture cost to draw.
+    const engine::RenderStats& LastPictureStats() const { return renderer_->frameStats(); }
+
     StackPosition& Plate(std::size_t index) { return *CurrentLevel().stackPositions.at(index); }
     StackLayer& LayerOf(std::size_t plate, std::size_t order) {
         return *Plate(plate).stackLayers.at(order - 1);
