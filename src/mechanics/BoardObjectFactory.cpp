@@ -28,7 +28,7 @@ using engine::MeshBuilder;
 
 // Teal-grey glazed stoneware: no cake colour is near it, so a plate never passes for a layer nor a layer
 // for an empty plate.
-constexpr glm::vec4 PLATE_SLATE{0.27f, 0.41f, 0.42f, 1.0f};
+constexpr glm::vec4 PLATE_STONEWARE{0.27f, 0.41f, 0.42f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
 // The waiting mark: cocoa ink on a cream badge, as the order cards are drawn.
@@ -239,7 +239,7 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
     const float middle = height * 0.5f;
     plate_ = {PlateMesh().BuildShared(),
-              engine::Material::Create("Plate", PLATE_SLATE, engine::MaterialKind::Lit, 0.6f)};
+              engine::Material::Create("Plate", PLATE_STONEWARE, engine::MaterialKind::Lit, 0.6f)};
     // The body and icing take their colour's materials; until then they are drawn white.
     const auto unset =
         engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
