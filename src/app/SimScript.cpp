@@ -118,11 +118,15 @@ ScriptStep ReadStep(const LineReader& line) {
     } else if (command == "snapshot") {
         line.ExpectCount(1, "snapshot");
         step.kind = ScriptStep::Kind::Snapshot;
+    } else if (command == "screenshot") {
+        line.ExpectCount(2, "screenshot FILE");
+        step.kind = ScriptStep::Kind::Screenshot;
+        step.file = line.words()[1];
     } else if (command == "restart") {
         line.ExpectCount(1, "restart");
         step.kind = ScriptStep::Kind::Restart;
     } else {
-        line.Fail("unknown command '" + command + "': use tap, wait, snapshot or restart");
+        line.Fail("unknown command '" + command + "': use tap, wait, snapshot, screenshot or restart");
     }
     return step;
 }

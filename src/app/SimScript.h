@@ -12,7 +12,7 @@ namespace torte {
 
 // One command of a `torte sim` script.
 struct ScriptStep {
-    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Wait, Snapshot, Restart };
+    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Wait, Snapshot, Screenshot, Restart };
 
     Kind kind = Kind::Snapshot;
     // The plate of TapLayer and TapPlate, by stackPositionID.
@@ -23,6 +23,8 @@ struct ScriptStep {
     std::string button;
     // The simulated seconds of Wait.
     double seconds = 0.0;
+    // The PNG file of Screenshot, as written (relative to the working folder).
+    std::string file;
     // Where it was written, "SCRIPT:LINE", for messages about it.
     std::string location;
     // The command as written, without comment and surrounding blanks.
@@ -36,7 +38,7 @@ class ScriptError : public std::runtime_error {
 };
 
 // Reads a script: one command a line, `#` starts a comment, blank lines are skipped.
-//   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot | restart
+//   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot | screenshot FILE | restart
 class SimScript final {
   public:
     // No wait may be longer than this (a day of simulated time), nor all of a script's waits together.

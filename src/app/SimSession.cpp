@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FrameCapture.h"
 #include "app/SimSnapshot.h"
 #include "board/Level.h"
 #include "board/StackLayer.h"
@@ -130,6 +131,9 @@ void SimSession::Run(const ScriptStep& step, std::ostream& out) {
         case ScriptStep::Kind::Snapshot:
             WriteSnapshot(out);
             return;
+        case ScriptStep::Kind::Screenshot:
+            SaveScreenshot(step);
+            return;
         case ScriptStep::Kind::Restart:
             Restart();
             return;
@@ -171,6 +175,14 @@ void SimSession::TapCollider(const engine::Collider* target, const ScriptStep& s
                        " is not visible from the camera (covered, off screen or not tappable now)");
     }
     game_->tapper().Tap(*point);
+}
+
+void SimSession::SaveScreenshot(const ScriptStep& step) {
+    try {
+        FrameCapture::SaveFrame(game_->engine(), step.file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(Where(step) + "no screenshot: " + error.what());
+    }
 }
 
 void SimSession::WriteSnapshot(std::ostream& out) {

@@ -70,6 +70,8 @@ class SimSession {
     // Taps the collider where it can be seen; throws TapError when it is missing or cannot be.
     void TapCollider(const engine::Collider* target, const ScriptStep& step, const char* what);
     void WriteSnapshot(std::ostream& out);
+    // Throws std::runtime_error, saying where and why, when the picture cannot be drawn or written.
+    void SaveScreenshot(const ScriptStep& step);
 
     SimOptions options_;
     std::shared_ptr<const MainSettings> settings_;

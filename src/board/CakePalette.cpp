@@ -22,7 +22,7 @@ constexpr std::array<CakeColors, COLOR_TYPE_COUNT> PALETTE{{
     {Rgb(0.98f, 0.72f, 0.80f), Rgb(1.00f, 0.88f, 0.92f)},  // PinkLight
     {Rgb(0.58f, 0.36f, 0.72f), Rgb(0.79f, 0.63f, 0.88f)},  // Purple
     {Rgb(0.86f, 0.20f, 0.24f), Rgb(0.97f, 0.52f, 0.53f)},  // Red: strawberry
-    {Rgb(0.96f, 0.93f, 0.86f), Rgb(1.00f, 0.99f, 0.96f)},  // White: vanilla
+    {Rgb(0.95f, 0.89f, 0.76f), Rgb(1.00f, 0.99f, 0.96f)},  // White: vanilla sponge under white cream
     {Rgb(0.99f, 0.84f, 0.30f), Rgb(1.00f, 0.94f, 0.63f)},  // Yellow: lemon
     {Rgb(0.45f, 0.32f, 0.80f), Rgb(0.69f, 0.59f, 0.93f)},  // Violet
 }};

@@ -288,6 +288,11 @@ void ClickChecker::PlayFeedback() {
     engine().haptics().Play(engine::HapticType::LightImpact);
 }
 
+const LayerPlate* ClickChecker::LiftedFrom() const {
+    const StackLayer* lifted = LiftedLayer();
+    return lifted != nullptr ? lifted->GetStackPosition() : nullptr;
+}
+
 StackLayer* ClickChecker::LiftedLayer() const {
     engine::GameObject* lifted = currentObject.get();
     return lifted != nullptr ? lifted->GetComponent<StackLayer>() : nullptr;

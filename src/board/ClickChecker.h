@@ -59,6 +59,8 @@ class ClickChecker final : public LiftedLayers {
     void SortMovingLayers();
     bool GetStackMovingStatus() const override { return isMoving; }
     void PutBackFrom(const StackPosition& finishingPlate) override;
+    bool HoldsLift() const override { return LiftedLayer() != nullptr; }
+    const LayerPlate* LiftedFrom() const override;
     void SetTutorialStatus(bool status) { isTutorial = status; }
 
   private:

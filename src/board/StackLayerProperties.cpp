@@ -9,15 +9,23 @@ void StackLayerProperties::RefreshStackArt() {
     if (!stackLayerSettings) {
         return;
     }
-    if (stackLayerSettings->mainMaterial && stackLayerRenderer) {
-        stackLayerRenderer->SetMaterial(stackLayerSettings->mainMaterial);
+    if (stackLayerSettings->mainMaterial) {
+        for (const engine::Ref<engine::MeshRenderer>& sponge :
+             {stackLayerRenderer, stackLayerCandyPoolRenderer}) {
+            if (sponge) {
+                sponge->SetMaterial(stackLayerSettings->mainMaterial);
+            }
+        }
     }
     if (stackLayerSettings->toppingMaterial) {
         for (const engine::Ref<engine::MeshRenderer>& icing :
-             {stackLayerIcingRenderer, stackLayerIcingTopRenderer}) {
+             {stackLayerIcingRenderer, stackLayerIcingTopRenderer, stackLayerCandyStripesRenderer}) {
             if (icing) {
                 icing->SetMaterial(stackLayerSettings->toppingMaterial);
             }
         }
+    }
+    if (stackLayerSettings->candyMaterial && stackLayerCandyGlazeRenderer) {
+        stackLayerCandyGlazeRenderer->SetMaterial(stackLayerSettings->candyMaterial);
     }
 }

@@ -11,6 +11,19 @@ using engine::MaterialKind;
 
 // Locks are painted metal: a deeper shade of the colour with a hard highlight.
 constexpr float LOCK_SHADE = 0.75f;
+// A candy layer's glaze is a deeper, glossier shade of its colour; the dark colours' go lighter instead, as
+// a deeper shade of them would hardly show.
+constexpr float GLAZE_DEEPEN = 0.7f;
+constexpr float GLAZE_LIGHTEN = 0.25f;
+constexpr float DARK_COLOR_LEVEL = 0.36f;
+
+glm::vec4 GlazeOf(const CakeColors& colors) {
+    const glm::vec3 body(colors.body);
+    const float level = (body.r + body.g + body.b) / 3.0f;
+    const glm::vec3 glaze =
+        level > DARK_COLOR_LEVEL ? body * GLAZE_DEEPEN : body + (glm::vec3(1.0f) - body) * GLAZE_LIGHTEN;
+    return {glaze, 1.0f};
+}
 
 }  // namespace
 
@@ -26,6 +39,8 @@ StackLayerSettingsSet CreateStackLayerSettingsSet() {
             Material::Create(colorName + " Sponge", colors.body, MaterialKind::Lit, 0.12f, 12.0f);
         settings->toppingMaterial =
             Material::Create(colorName + " Icing", colors.icing, MaterialKind::Lit, 0.45f, 40.0f);
+        settings->candyMaterial =
+            Material::Create(colorName + " Candy Glaze", GlazeOf(colors), MaterialKind::Lit, 0.85f, 60.0f);
         settings->lockMaterial =
             Material::Create(colorName + " Lock", glm::vec4(glm::vec3(colors.body) * LOCK_SHADE, 1.0f),
                              MaterialKind::Lit, 0.9f, 64.0f);

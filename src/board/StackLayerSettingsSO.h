@@ -16,6 +16,8 @@ struct StackLayerSettingsSO {
     std::shared_ptr<const engine::Material> mainMaterial;
     // The icing on top.
     std::shared_ptr<const engine::Material> toppingMaterial;
+    // The glossy glaze a candy layer of this colour wears over its sponge and its top.
+    std::shared_ptr<const engine::Material> candyMaterial;
     // A lock of this colour and the key drawn on it.
     std::shared_ptr<const engine::Material> lockMaterial;
     // The key a keyed layer of this colour carries.

@@ -137,6 +137,9 @@ class StackPosition final : public LayerPlate {
     void WaveStack();
     // The layer is still flying to this plate, bouncing onto it or sliding down into its place.
     bool IsArriving(const StackLayer& layer) const override;
+    // The plate holds exactly the target's cake: its layers, bottom first, are the target's (top first), each
+    // with the upgrade and then the identifier the target names.
+    bool HoldsCakeOf(const LevelTarget& levelTarget) const;
     // Where the layer rests now: the plate's horizontal position at the height of its place in the stack;
     // the fallback when it is not on the plate.
     glm::vec3 RestingPointOf(const StackLayer& layer, const glm::vec3& fallback) const;
@@ -185,7 +188,6 @@ class StackPosition final : public LayerPlate {
     // moveLayerID - 1 up moves down.
     engine::Routine MoveStackDown(std::int32_t moveLayerID, double delay);
     void RunCakeCheck();
-    bool HoldsCakeOf(const LevelTarget& levelTarget) const;
     // Makes the finished-cake object on the plate and hands it the cake.
     void HandOverCake(bool isLastCake);
     static bool IsMultiLayerMoveRunning();

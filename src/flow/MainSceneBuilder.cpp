@@ -150,7 +150,10 @@ MainSceneBuilder::MainSceneBuilder(std::shared_ptr<const MainSettings> settings,
 void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     SetUpLook(engine);
     AddTable(engine);
-    engine::DragRotate& rotation = CameraRigBuilder::Build(engine);
+    GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
+    // The lobby's set is shown first; showing the play set hands the camera to play's set-up.
+    gameplaySet.SetActive(false);
+    engine::DragRotate& rotation = CameraRigBuilder::Build(engine, gameplaySet);
 
     engine.CreateGameObject("GameplaySettings").AddComponent<GameplaySettings>().currentGameplaySettings =
         gameplaySettings_;
@@ -169,7 +172,6 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     OrdersPanelBuilder::HangUnder(*screens.canvasOrdersLobby, lobby.splineFollower->gameObject());
     // A coin on the counter top, right of the middle, for the player to tap.
     CollectableCoinBuilder::Build(engine, lobbySet, {LobbyBuilder::COUNTER_WIDTH * 0.3f, 3.1f, -1.5f});
-    GameObject& gameplaySet = engine.CreateGameObject("GameplayEnvironment");
 
     auto& game = engine.CreateGameObject("GameManager").AddComponent<GameManager>();
     // The board tells the game what happens on it, and a tutorial asks it for the level, through the game

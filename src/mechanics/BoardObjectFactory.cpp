@@ -5,8 +5,11 @@
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "board/CakePalette.h"
+#include "board/DigitText.h"
+#include "board/DropTargetMark.h"
 #include "board/LayerOcclusion.h"
 #include "board/StackLayer.h"
 #include "board/StackLayerProperties.h"
@@ -17,15 +20,31 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
+#include "mechanics/WaitingOrderMark.h"
 
 namespace {
 
 using engine::MeshBuilder;
 
-constexpr glm::vec4 PLATE_WHITE{0.97f, 0.97f, 0.95f, 1.0f};
+// Teal-grey glazed stoneware: no cake colour is near it, so a plate never passes for a layer nor a layer
+// for an empty plate.
+constexpr glm::vec4 PLATE_STONEWARE{0.27f, 0.41f, 0.42f, 1.0f};
 constexpr glm::vec4 HIGHLIGHT_GLOW{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr glm::vec4 WARNING_RED{0.92f, 0.18f, 0.20f, 1.0f};
-constexpr int CANDY_COUNT = 15;
+// The waiting mark: cocoa ink on a cream badge, as the order cards are drawn.
+constexpr glm::vec4 WAITING_BADGE{1.0f, 0.97f, 0.90f, 1.0f};
+constexpr glm::vec4 WAITING_INK{0.36f, 0.20f, 0.15f, 1.0f};
+// A candy layer's glaze stands this far out from the sponge, past the icing's overhang.
+constexpr float GLAZE_OUTSET = 0.03f;
+// The glaze pool on a candy layer's top, inside the icing's top.
+constexpr float GLAZE_POOL_RADIUS = 0.8f;
+constexpr int CANDY_STRIPES = 10;
+// Each stripe covers this share of its turn of the side, and turns this far (radians) on its way up.
+constexpr float CANDY_STRIPE_SHARE = 0.55f;
+constexpr float CANDY_STRIPE_TWIST = 0.5f;
+constexpr int CANDY_SPRINKLES = 22;
+// The lift glow stands this far out all round the layer.
+constexpr float GLOW_MARGIN = 0.09f;
 // Round enough that outlines stay within a fraction of a pixel of a circle at the size a phone shows them.
 constexpr int PLATE_SEGMENTS = 48;
 constexpr int LAYER_SEGMENTS = 40;
@@ -78,19 +97,136 @@ MeshBuilder LayerIcingTopMesh(float height) {
         .Translate({0.0f, height, 0.0f});
 }
 
-// Candy sprinkles round the side of the layer, where they stay visible under the layers above.
-MeshBuilder CandiesMesh(float layerHeight) {
-    MeshBuilder candies;
-    for (int i = 0; i < CANDY_COUNT; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(CANDY_COUNT);
-        const float height = layerHeight * (i % 2 == 0 ? 0.35f : 0.6f);
-        const std::size_t sprinkle = static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size();
-        candies.Merge(MeshBuilder::Sphere({.radius = 0.065f, .segments = 10, .rings = 6})
-                          .Translate({std::sin(angle) * BoardObjectFactory::LAYER_RADIUS, height,
-                                      std::cos(angle) * BoardObjectFactory::LAYER_RADIUS})
-                          .SetColor(CANDY_SPRINKLE_COLORS[sprinkle]));
+// The candy glaze and its stripes wrap the side from just over the plate to just under the icing's top.
+constexpr float CANDY_BAND_BOTTOM = 0.01f;
+float CandyBandTop(float layerHeight) {
+    return layerHeight - 0.015f;
+}
+
+// The same surface seen from inside: drawn with its far side only, it shows as a rim round whatever stands
+// inside it.
+MeshBuilder InsideOut(const MeshBuilder& shape) {
+    MeshBuilder flipped;
+    for (engine::Vertex vertex : shape.vertices()) {
+        vertex.normal = -vertex.normal;
+        flipped.AddVertex(vertex);
     }
-    return candies;
+    const std::vector<std::uint32_t>& corners = shape.indices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        flipped.AddTriangle(corners[i], corners[i + 2], corners[i + 1]);
+    }
+    return flipped;
+}
+
+// The glow round a lifted layer: a shell a little larger than the layer, seen from inside.
+MeshBuilder LiftGlowMesh(float layerHeight) {
+    const float height = layerHeight + 2.0f * GLOW_MARGIN;
+    return InsideOut(MeshBuilder::Cylinder({.radius = BoardObjectFactory::LAYER_RADIUS + GLOW_MARGIN,
+                                            .height = height,
+                                            .bevelRadius = GLOW_MARGIN,
+                                            .segments = LAYER_SEGMENTS,
+                                            .bevelSegments = 2})
+                         .Translate({0.0f, layerHeight * 0.5f, 0.0f}));
+}
+
+// The glaze of a candy layer: a band over its whole side, sponge and icing.
+MeshBuilder CandyGlazeMesh(float layerHeight) {
+    const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET;
+    // Top first, as a lathe's profile runs for outward faces.
+    std::vector<engine::Lathe::Point> band{{{radius, CandyBandTop(layerHeight)}, {1.0f, 0.0f}},
+                                           {{radius, CANDY_BAND_BOTTOM}, {1.0f, 0.0f}}};
+    return engine::Lathe::Revolve(band, LAYER_SEGMENTS);
+}
+
+// A pool of the sponge's colour on a candy layer's creamy top, for the sprinkles to lie in.
+MeshBuilder CandyPoolMesh(float layerHeight) {
+    return MeshBuilder::Disc({.radius = GLAZE_POOL_RADIUS, .segments = LAYER_SEGMENTS})
+        .Translate({0.0f, layerHeight + 0.01f, 0.0f});
+}
+
+// Stripes of the icing that wind up the glazed side, like a candy cane's.
+MeshBuilder CandyStripesMesh(float layerHeight) {
+    constexpr int STEPS = 4;
+    const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET + 0.005f;
+    const float bottom = CANDY_BAND_BOTTOM;
+    const float top = CandyBandTop(layerHeight);
+    const float turn = glm::two_pi<float>() / static_cast<float>(CANDY_STRIPES);
+    MeshBuilder stripes;
+    for (int stripe = 0; stripe < CANDY_STRIPES; ++stripe) {
+        std::vector<std::uint32_t> row;
+        for (int step = 0; step <= STEPS; ++step) {
+            const float up = static_cast<float>(step) / static_cast<float>(STEPS);
+            const float start = turn * static_cast<float>(stripe) + CANDY_STRIPE_TWIST * up;
+            for (const float angle : {start, start + turn * CANDY_STRIPE_SHARE}) {
+                const glm::vec3 out{std::sin(angle), 0.0f, std::cos(angle)};
+                row.push_back(stripes.AddVertex(
+                    {.position = out * radius + glm::vec3(0.0f, bottom + (top - bottom) * up, 0.0f),
+                     .normal = out}));
+            }
+        }
+        for (int step = 0; step < STEPS; ++step) {
+            const auto i = static_cast<std::size_t>(step) * 2;
+            stripes.AddTriangle(row[i], row[i + 1], row[i + 3]);
+            stripes.AddTriangle(row[i], row[i + 3], row[i + 2]);
+        }
+    }
+    return stripes;
+}
+
+// Sprinkles strewn over the glaze pool, spread evenly on a sunflower spiral and turned every way.
+MeshBuilder CandySprinklesMesh(float layerHeight) {
+    constexpr float GOLDEN_ANGLE = 2.39996f;
+    MeshBuilder sprinkles;
+    for (int i = 0; i < CANDY_SPRINKLES; ++i) {
+        const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(CANDY_SPRINKLES);
+        const float distance = std::sqrt(share) * (GLAZE_POOL_RADIUS - 0.1f);
+        const float angle = GOLDEN_ANGLE * static_cast<float>(i);
+        const std::size_t color = static_cast<std::size_t>(i) % CANDY_SPRINKLE_COLORS.size();
+        sprinkles.Merge(
+            MeshBuilder::Capsule({.radius = 0.035f, .height = 0.16f, .segments = 6, .capRings = 2})
+                .Rotate(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)))
+                .Rotate(glm::angleAxis(angle * 1.7f, glm::vec3(0.0f, 1.0f, 0.0f)))
+                .Translate({std::sin(angle) * distance, layerHeight + 0.03f, std::cos(angle) * distance})
+                .SetColor(CANDY_SPRINKLE_COLORS[color]));
+    }
+    return sprinkles;
+}
+
+// The waiting mark's badge, facing +Z: a cream pill for the order's number and a clock.
+constexpr float BADGE_HALF_WIDTH = 0.5f;
+constexpr float BADGE_RADIUS = 0.45f;
+constexpr float BADGE_DEPTH = 0.08f;
+constexpr float CLOCK_RADIUS = 0.24f;
+constexpr float BADGE_DIGIT_SIZE = 0.55f;
+
+MeshBuilder BadgeMesh() {
+    return MeshBuilder::RoundedBox(
+        {.size = {2.0f * (BADGE_HALF_WIDTH + BADGE_RADIUS), 2.0f * BADGE_RADIUS, BADGE_DEPTH},
+         .cornerRadius = BADGE_RADIUS});
+}
+
+// A clock face's rim with its hands at ten past ten, facing +Z.
+MeshBuilder ClockMesh() {
+    const glm::quat facing = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f));
+    MeshBuilder clock =
+        MeshBuilder::Torus(
+            {.majorRadius = CLOCK_RADIUS, .minorRadius = 0.035f, .segments = 24, .tubeSegments = 4})
+            .Rotate(facing);
+    for (const auto& [degrees, length] : {std::pair{-60.0f, 0.18f}, std::pair{30.0f, 0.13f}}) {
+        clock.Merge(MeshBuilder::Box({.size = {0.05f, length, 0.04f}})
+                        .Translate({0.0f, length * 0.5f, 0.0f})
+                        .Rotate(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f))));
+    }
+    return clock;
+}
+
+// The ring that marks a plate the lifted layers can be put down on, round its rim.
+MeshBuilder DropTargetMesh() {
+    return MeshBuilder::Torus({.majorRadius = BoardObjectFactory::PLATE_RADIUS + 0.06f,
+                               .minorRadius = 0.07f,
+                               .segments = PLATE_SEGMENTS,
+                               .tubeSegments = 6})
+        .Translate({0.0f, -0.02f, 0.0f});
 }
 
 }  // namespace
@@ -101,7 +237,7 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
     const float middle = height * 0.5f;
     plate_ = {PlateMesh().BuildShared(),
-              engine::Material::Create("Plate", PLATE_WHITE, engine::MaterialKind::Lit, 0.6f)};
+              engine::Material::Create("Plate", PLATE_STONEWARE, engine::MaterialKind::Lit, 0.6f)};
     // The body and icing take their colour's materials; until then they are drawn white.
     const auto unset =
         engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
@@ -109,13 +245,22 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     layerBody_ = {LayerBodyMesh(height * (1.0f - ICING_SHARE * 0.5f)).BuildShared(), unset};
     layerIcing_ = {LayerIcingMesh(height).BuildShared(), unset};
     layerIcingTop_ = {LayerIcingTopMesh(height).BuildShared(), unset};
-    candies_ = {CandiesMesh(height).BuildShared(),
-                engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
-    outline_ = {
-        MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.08f, .minorRadius = 0.035f, .segments = 48})
-            .Translate({0.0f, middle, 0.0f})
-            .BuildShared(),
-        engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f)};
+    // Painted by the colour's materials.
+    candyGlaze_ = {CandyGlazeMesh(height).BuildShared(), unset};
+    candyPool_ = {CandyPoolMesh(height).BuildShared(), unset};
+    candyStripes_ = {CandyStripesMesh(height).BuildShared(), unset};
+    candySprinkles_ = {CandySprinklesMesh(height).BuildShared(),
+                       engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
+    const auto glow =
+        engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f);
+    outline_ = {LiftGlowMesh(height).BuildShared(), glow};
+    dropTarget_ = {DropTargetMesh().BuildShared(), glow};
+    const auto cocoa =
+        engine::Material::Create("Waiting Mark", WAITING_INK, engine::MaterialKind::Unlit, 0.0f);
+    waitingBadge_ = {BadgeMesh().BuildShared(), engine::Material::Create("Waiting Badge", WAITING_BADGE,
+                                                                         engine::MaterialKind::Unlit, 0.0f)};
+    waitingClock_ = {ClockMesh().BuildShared(), cocoa};
+    orderDigits_ = std::make_shared<const DigitGlyphs>(cocoa);
     cantMoveOutline_ = {
         MeshBuilder::Torus({.majorRadius = LAYER_RADIUS + 0.1f, .minorRadius = 0.025f, .segments = 48})
             .Translate({0.0f, middle, 0.0f})
@@ -142,6 +287,11 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
     plate.waveMotion = &WaveMotion::AttachTo(object);
     plate.cakeCompleteTemplate = cakeComplete_->Template();
     AddPart(engine, object, "Plate", plate_);
+    auto& dropMark = object.AddComponent<DropTargetMark>();
+    dropMark.stackPosition = plate;
+    dropMark.mark = AddPart(engine, object, "DropTargetMark", dropTarget_).gameObject();
+    dropMark.mark->SetActive(false);
+    AddWaitingMark(engine, plate);
     return plate;
 }
 
@@ -173,7 +323,7 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
     // The circle inside the sponge's flat bottom, a polygon of LAYER_SEGMENTS sides.
     occlusion.bodyFootprintRadius =
         (LAYER_RADIUS - LAYER_BODY_BEVEL) * std::cos(glm::pi<float>() / static_cast<float>(LAYER_SEGMENTS));
-    AddLayerDecorations(engine, object, layer);
+    AddLayerDecorations(engine, object, layer, properties);
     keys_.CreateKey(engine, layer, {LAYER_RADIUS, height});
     CandyUpgradeEffects::AttachTo(engine, layer, LAYER_RADIUS, height);
     return layer;
@@ -192,13 +342,18 @@ engine::MeshRenderer& BoardObjectFactory::AddPart(engine::Engine& engine, engine
 }
 
 void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::GameObject& object,
-                                             StackLayer& layer) const {
-    const auto hidden = [](engine::MeshRenderer& renderer) -> engine::GameObject& {
-        renderer.gameObject().SetActive(false);
-        return renderer.gameObject();
+                                             StackLayer& layer, StackLayerProperties& properties) const {
+    const auto hidden = [](engine::GameObject& part) -> engine::GameObject& {
+        part.SetActive(false);
+        return part;
     };
-    layer.stackLayerCandies = &hidden(AddPart(engine, object, "Candies", candies_));
-    layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_));
+    engine::GameObject& candies = engine.CreateGameObject("Candies", &object);
+    properties.stackLayerCandyGlazeRenderer = &AddPart(engine, candies, "Glaze", candyGlaze_);
+    properties.stackLayerCandyStripesRenderer = &AddPart(engine, candies, "Stripes", candyStripes_);
+    properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_);
+    AddPart(engine, candies, "Sprinkles", candySprinkles_);
+    layer.stackLayerCandies = &hidden(candies);
+    layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());
 
     engine::GameObject& signHolder = engine.CreateGameObject("LockedObjectWrapper", &object);
     layer.lockedObjectOutline =
@@ -206,6 +361,23 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     layer.lockedObject = &AddPart(engine, signHolder, "LockedObject", cantMoveSign_).gameObject();
     signHolder.SetActive(false);
     layer.lockedObjectWrapper = &signHolder;
+}
+
+void BoardObjectFactory::AddWaitingMark(engine::Engine& engine, StackPosition& plate) const {
+    engine::GameObject& holder = engine.CreateGameObject("WaitingOrderMark", &plate.gameObject());
+    AddPart(engine, holder, "Badge", waitingBadge_);
+    engine::MeshRenderer& clock = AddPart(engine, holder, "Clock", waitingClock_);
+    clock.transform().SetLocalPosition({BADGE_HALF_WIDTH * 0.75f, 0.0f, BADGE_DEPTH * 0.5f});
+    engine::GameObject& number = engine.CreateGameObject("OrderNumber", &holder);
+    number.transform().SetLocalPosition({-BADGE_HALF_WIDTH * 0.5f, 0.0f, BADGE_DEPTH * 0.5f + 0.01f});
+    number.transform().SetLocalScale(glm::vec3(BADGE_DIGIT_SIZE));
+    auto& digits = number.AddComponent<DigitText>();
+    digits.glyphs = orderDigits_;
+    auto& waiting = plate.gameObject().AddComponent<WaitingOrderMark>();
+    waiting.stackPosition = plate;
+    waiting.mark = holder;
+    waiting.orderNumber = digits;
+    holder.SetActive(false);
 }
 
 void BoardObjectFactory::DressSpecialLayer(engine::Engine& engine, StackLayer& layer) const {

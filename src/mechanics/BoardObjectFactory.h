@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/DigitGlyphs.h"
 #include "board/GameplaySettingsSO.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include "mechanics/SpecialLayerArt.h"
 
 class StackLayer;
+class StackLayerProperties;
 class StackPosition;
 
 // Makes the objects of a board: plates and cake layers with their colliders (switched off, as levels store
@@ -38,14 +40,15 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
                        StackLayerSettingsSet layerSettings);
 
-    // A plate at the parent's origin: StackPosition with its collider, the plate disc, its wobble and the
-    // finished-cake object it makes.
+    // A plate at the parent's origin: StackPosition with its collider, the plate disc, its wobble, the
+    // finished-cake object it makes, the ring that marks it as a place to drop the lifted layers and the
+    // mark of a cake waiting for its order.
     StackPosition& CreateStackPosition(engine::Engine& engine, engine::GameObject* parent,
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body, icing and
     // icing top with the LayerOcclusion that hides them where they cannot be seen, the hidden candy
-    // decoration, lift highlight, can't-move sign and key, and its merge and upgrade animations and
-    // particles. Set its colour before use.
+    // decoration (glaze, stripes and a pool in the colour's materials, sprinkles), the lift glow, can't-move
+    // sign and key, and its merge and upgrade animations and particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
     // Gives a layer whose kind and key are set the lock, bee and counter objects they need; run it before
     // the layer's refresh.
@@ -64,7 +67,10 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
 
     engine::MeshRenderer& AddPart(engine::Engine& engine, engine::GameObject& parent, std::string name,
                                   const Look& look) const;
-    void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer) const;
+    // The hidden waiting mark over the plate, for the level to tie to itself.
+    void AddWaitingMark(engine::Engine& engine, StackPosition& plate) const;
+    void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer,
+                             StackLayerProperties& properties) const;
 
     std::shared_ptr<const GameplaySettingsSO> gameplaySettings_;
     StackLayerSettingsSet layerSettings_;
@@ -72,8 +78,15 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look layerBody_;
     Look layerIcing_;
     Look layerIcingTop_;
-    Look candies_;
+    Look candyGlaze_;
+    Look candyPool_;
+    Look candyStripes_;
+    Look candySprinkles_;
     Look outline_;
+    Look dropTarget_;
+    Look waitingBadge_;
+    Look waitingClock_;
+    std::shared_ptr<const DigitGlyphs> orderDigits_;
     Look cantMoveOutline_;
     Look cantMoveSign_;
     KeyArt keys_;

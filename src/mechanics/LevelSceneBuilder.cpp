@@ -12,6 +12,7 @@
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "board/TutorialLayer.h"
+#include "mechanics/WaitingOrderMark.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ Level& LevelSceneBuilder::Build(engine::Engine& engine) const {
     }
 
     level.Validate();
+    for (const engine::Ref<StackPosition>& plate : layout.stackPositions) {
+        plate->gameObject().GetComponent<WaitingOrderMark>()->level = level;
+    }
     if (level_->tutorialLayers) {
         AddTutorialController(root, *level_, layout.stackPositions);
     }

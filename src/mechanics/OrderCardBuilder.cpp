@@ -28,6 +28,8 @@ constexpr float BAR_BOTTOM = 18.0f;
 constexpr float BAR_SIDE_PADDING = 22.0f;
 constexpr float CAKE_BOTTOM = BAR_BOTTOM + BAR_HEIGHT + 22.0f;
 constexpr float BOARD_HEIGHT = 16.0f;
+// The number badge and the completion mark stand over the card's top corners, inside its sides: the cards
+// of a row stand close, and neither may cover its neighbour's.
 constexpr float BADGE_SIZE = 64.0f;
 constexpr float BADGE_INSET = 16.0f;
 constexpr float BADGE_TEXT_SIZE = 40.0f;
@@ -125,8 +127,8 @@ void AddProgressBar(ScreenKit& kit, GameObject& body, Order& order) {
 }
 
 void AddOrderNumber(ScreenKit& kit, GameObject& body, Order& order) {
-    GameObject& badge =
-        kit.Element(body, "OrderNumber", {0.0f, 1.0f}, {BADGE_INSET, -BADGE_INSET}, {BADGE_SIZE, BADGE_SIZE});
+    GameObject& badge = kit.Element(body, "OrderNumber", {0.0f, 1.0f}, {BADGE_SIZE * 0.5f, -BADGE_INSET},
+                                    {BADGE_SIZE, BADGE_SIZE});
     ScreenKit::AddPicture(badge, kit.sprites().Circle(BADGE_SIZE * 0.5f), ScreenPalette::RASPBERRY);
     engine::Text& number =
         kit.AddText(kit.FullElement(badge, "Number"), "1", BADGE_TEXT_SIZE, ScreenPalette::CREAM);
@@ -136,7 +138,7 @@ void AddOrderNumber(ScreenKit& kit, GameObject& body, Order& order) {
 }
 
 GameObject& AddCompletionMark(ScreenKit& kit, GameObject& body) {
-    GameObject& mark = kit.Element(body, "OrderComplete", {1.0f, 1.0f}, {-BADGE_INSET, -BADGE_INSET},
+    GameObject& mark = kit.Element(body, "OrderComplete", {1.0f, 1.0f}, {-MARK_SIZE * 0.5f, -BADGE_INSET},
                                    {MARK_SIZE, MARK_SIZE});
     ScreenKit::AddPicture(mark, kit.sprites().Circle(MARK_SIZE * 0.5f), ScreenPalette::MINT);
     GameObject& tick =

@@ -82,9 +82,12 @@ TEST_F(CameraSystemTest, RefreshingShowsOnlyTheSetUpOfTheTypeAndTheCameraGoesWhe
             EXPECT_EQ(Cameras().gameVirtualCameras[i]->activeSelf(), i == shown) << "set-up " << i;
         }
         const engine::GameObject& setup = *Cameras().gameVirtualCameras[shown];
-        runner.Advance(VirtualCamera::DEFAULT_BLEND_SECONDS * 0.5);
-        EXPECT_TRUE(setup.GetComponent<VirtualCamera>()->isBlending());
-        runner.Advance(VirtualCamera::DEFAULT_BLEND_SECONDS * 0.5 + 0.05);
+        // Play's set-up cuts over (it comes in under the loading fade); the lobby's blends the camera over.
+        const double blend = setup.GetComponent<VirtualCamera>()->blendSeconds;
+        EXPECT_EQ(blend, type == CameraType::Gameplay ? 0.0 : VirtualCamera::DEFAULT_BLEND_SECONDS);
+        runner.Advance(blend * 0.5);
+        EXPECT_EQ(setup.GetComponent<VirtualCamera>()->isBlending(), blend > 0.0);
+        runner.Advance(blend * 0.5 + 0.05);
         EXPECT_LT(glm::distance(camera.transform().position(), setup.transform().position()), 1e-3f);
         // Either view frames the whole table top, so every plate a board can have is in sight.
         for (int k = 0; k < 32; ++k) {
