@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SimAccessSnapshot.h"
 #include "app/SimAdsSnapshot.h"
 #include "app/SimOrdersSnapshot.h"
 #include "board/ClickChecker.h"
@@ -238,6 +239,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     snapshot["soundsPlayed"] = SoundsPlayed(engine.audio());
     snapshot["hapticsPlayed"] = HapticsPlayed(engine.haptics());
     snapshot["ads"] = SimAdsSnapshot::Take(engine);
+    snapshot["access"] = SimAccessSnapshot::Take(engine);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

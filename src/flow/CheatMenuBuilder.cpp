@@ -1,11 +1,14 @@
 #include "flow/CheatMenuBuilder.h"
 
+#include <string_view>
+
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "flow/CheatMenu.h"
 #include "flow/CheatMenuPopup.h"
 #include "flow/DialogFrame.h"
+#include "flow/EscapeButton.h"
 #include "flow/MainScreens.h"
 #include "flow/ScreenLayers.h"
 #include "framework/ScreenKit.h"
@@ -48,6 +51,9 @@ GameObject& BuildPopup(engine::Engine& engine) {
         GameObject& button = frame.AddButton(kit, action.name, action.label, fromBottom, action.color);
         button.GetComponent<engine::Button>()->onClick().AddListener(
             popup, [&popup, handler = action.handler] { (popup.*handler)(); });
+        if (action.name == std::string_view(MainScreens::CLOSE_CHEAT_MENU_BUTTON_NAME)) {
+            button.AddComponent<EscapeButton>();
+        }
         fromBottom -= BUTTON_SPACING;
     }
     return holder;

@@ -10,11 +10,13 @@
 #include "engine/UiImage.h"
 #include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
+#include "flow/EscapeKey.h"
 #include "flow/GameCanvas.h"
 #include "flow/ImageFade.h"
 #include "flow/LevelTextView.h"
 #include "flow/LobbyLevelLabel.h"
 #include "flow/MainSettings.h"
+#include "flow/QuitDialogBuilder.h"
 #include "flow/ReplayButton.h"
 #include "flow/ResultScreens.h"
 #include "flow/RewardPopupBuilder.h"
@@ -150,5 +152,6 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
         CheatMenuBuilder::Build(kit, root);
     }
     SaveNoticeBuilder::Build(kit, root);
+    root.AddComponent<EscapeKey>().quitDialog = QuitDialogBuilder::Build(kit, root);
     screens.loadingImageFade = BuildFade(kit, root);
 }
