@@ -1,5 +1,6 @@
 #include "flow/EscapeKey.h"
 
+#include "board/ClickChecker.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"

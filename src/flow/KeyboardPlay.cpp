@@ -1,6 +1,7 @@
 #include "flow/KeyboardPlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -113,9 +114,11 @@ std::vector<int> KeyboardPlay::PlatesLeftToRight(const Level& level) const {
                                                    ? glm::vec2(camera->WorldToScreenPoint(world))
                                                    : glm::vec2(world.x, world.z)});
     }
-    // Left to right; plates one above the other, the upper one first, as a page is read.
+    // Left to right by whole pixels; plates one above the other, the upper one first, as a page is read.
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.screen.x != b.screen.x ? a.screen.x < b.screen.x : a.screen.y > b.screen.y;
+        const long columnA = std::lround(a.screen.x);
+        const long columnB = std::lround(b.screen.x);
+        return columnA != columnB ? columnA < columnB : a.screen.y > b.screen.y;
     });
     std::vector<int> order;
     order.reserve(placed.size());

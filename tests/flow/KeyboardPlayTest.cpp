@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/ClickChecker.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Collider.h"

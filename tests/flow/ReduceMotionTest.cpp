@@ -73,10 +73,8 @@ void Observe(engine::Engine& engine, Recording& recording) {
     if (const Level* level = torte::GameLookup::CurrentLevel()) {
         const StackPosition& tower = *level->stackPositions.front();
         const float middle = tower.transform().position().x;
-        for (const engine::Ref<StackPosition>& plate : level->stackPositions) {
-            for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
-                recording.largestScale = std::max(recording.largestScale, layer->transform().localScale().x);
-            }
+        for (const StackLayer* layer : engine.FindObjectsOfType<StackLayer>()) {
+            recording.largestScale = std::max(recording.largestScale, layer->transform().localScale().x);
         }
         for (const engine::Ref<StackLayer>& layer : tower.GetStackLayers()) {
             recording.widestSway =
