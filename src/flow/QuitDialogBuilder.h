@@ -1,7 +1,6 @@
 #pragma once
 
 class ScreenKit;
-class EscapeKey;
 
 namespace engine {
 class GameObject;

@@ -193,12 +193,12 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
 }
 
 WindowPlacement SdlWindow::placement() const {
-    WindowPlacement placement{windowedPosition_, windowedSize_, fullscreen()};
-    if (!placement.fullscreen) {
-        SDL_GetWindowPosition(window_, &placement.position.x, &placement.position.y);
-        SDL_GetWindowSize(window_, &placement.size.x, &placement.size.y);
+    WindowPlacement where{windowedPosition_, windowedSize_, fullscreen()};
+    if (!where.fullscreen) {
+        SDL_GetWindowPosition(window_, &where.position.x, &where.position.y);
+        SDL_GetWindowSize(window_, &where.size.x, &where.size.y);
     }
-    return placement;
+    return where;
 }
 
 bool SdlWindow::FitsADisplay(const glm::ivec2& position, const glm::ivec2& size) {
