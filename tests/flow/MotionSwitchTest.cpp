@@ -44,13 +44,14 @@ class PreviousRun {
         GameScenes::Boot(engine);
         runner.Advance(3.0);
         torte::ScreenTapper tapper(engine, [&runner] { runner.StepFrame(); });
-        for (const char* name :
-             {SettingsScreensBuilder::SETTINGS_BUTTON_NAME, SettingsScreensBuilder::MOTION_BUTTON_NAME}) {
+        const auto tap = [&](const char* name) {
             const torte::ScreenTapper::ButtonSpot spot = tapper.LocateButton(name);
             ASSERT_TRUE(spot.point) << spot.problem;
             tapper.Tap(*spot.point);
             runner.Advance(0.5);
-        }
+        };
+        tap(SettingsScreensBuilder::SETTINGS_BUTTON_NAME);
+        tap(SettingsScreensBuilder::MOTION_BUTTON_NAME);
     }
 
     engine::testing::TempFolder profile;

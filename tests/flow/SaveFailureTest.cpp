@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/PlayerData.h"
 #include "engine/PlayerDataFolder.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SaveStore.h"
