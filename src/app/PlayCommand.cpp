@@ -11,9 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/FontFinder.h"
 #include "engine/PlayerDataFolder.h"
+#include "engine/PreferenceStore.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/WindowPlacement.h"
 #include "flow/GameScenes.h"
 #include "framework/SingletonBase.h"
 #include "tools/EditingAidActions.h"
@@ -45,10 +47,24 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
     return glm::ivec2(*width, *height);
 }
 
-engine::RunSettings RunSettingsFor(const PlayOptions& options) {
+// Whether the window opens where the last run left it, and is remembered for the next: when it is a window
+// the player plays in, and the command line does not choose its size.
+bool RemembersPlacement(const PlayOptions& options) {
+    return !options.offscreen && !options.screenshot && !options.windowSize && !options.fullscreen;
+}
+
+engine::RunSettings RunSettingsFor(engine::Engine& engine, const PlayOptions& options) {
     engine::RunSettings settings;
     settings.window.size = options.windowSize;
     settings.window.fullscreen = options.fullscreen;
+    if (RemembersPlacement(options)) {
+        if (const std::optional<engine::WindowPlacement> last =
+                engine::WindowPlacement::Load(engine.preferences())) {
+            settings.window.size = last->size;
+            settings.window.position = last->position;
+            settings.window.fullscreen = last->fullscreen;
+        }
+    }
     // A screenshot is the same picture with or without a display.
     settings.window.offscreen = options.offscreen || options.screenshot.has_value();
     settings.showFrameTime = options.showFrameTime;
@@ -85,7 +101,7 @@ void Play(engine::Engine& engine, const PlayOptions& options, const std::filesys
           const std::optional<std::filesystem::path>& profile) {
     engine::SdlPlatform::Install(engine, profile);
     UseUiFont(engine, dataFolder);
-    const engine::RunSettings settings = RunSettingsFor(options);
+    const engine::RunSettings settings = RunSettingsFor(engine, options);
     if (options.screenshot) {
         // The game is played at the picture's size from its first frame on.
         options.screenshotScreen.ApplyTo(engine, *settings.window.size);
@@ -107,6 +123,9 @@ void Play(engine::Engine& engine, const PlayOptions& options, const std::filesys
         engine.log().Info("Screenshot: saved " + options.screenshot->string());
     } else {
         runner.Run();
+        if (RemembersPlacement(options)) {
+            runner.placement().Store(engine.preferences());
+        }
     }
     Kestrel::Pattern::SingletonBase::NotifyApplicationQuit(engine);
 }

@@ -52,7 +52,8 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
         ->required();
     sim->add_option_function<std::string>(
            "--script", [&options](const std::string& script) { options.script = script; },
-           "Commands to play, one a line: tap layer P K, tap plate P, tap empty, tap button NAME, wait S, "
+           "Commands to play, one a line: tap layer P K, tap plate P, tap empty, tap button NAME, key NAME, "
+           "wait S, "
            "snapshot, restart; - reads them from standard input")
         ->type_name("FILE|-");
     sim->add_option_function<int>(

@@ -115,6 +115,15 @@ ScriptStep ReadStep(const LineReader& line) {
         line.ExpectCount(2, "wait S");
         step.kind = ScriptStep::Kind::Wait;
         step.seconds = line.Seconds(1);
+    } else if (command == "key") {
+        line.ExpectCount(2, "key NAME");
+        const std::optional<engine::Key> key = engine::KeyNamed(line.words()[1]);
+        if (!key) {
+            line.Fail("unknown key '" + line.words()[1] +
+                      "': use Left, Right, Up, Down, Enter, Space, Escape or Tab");
+        }
+        step.kind = ScriptStep::Kind::Key;
+        step.key = *key;
     } else if (command == "snapshot") {
         line.ExpectCount(1, "snapshot");
         step.kind = ScriptStep::Kind::Snapshot;
@@ -126,7 +135,7 @@ ScriptStep ReadStep(const LineReader& line) {
         line.ExpectCount(1, "restart");
         step.kind = ScriptStep::Kind::Restart;
     } else {
-        line.Fail("unknown command '" + command + "': use tap, wait, snapshot, screenshot or restart");
+        line.Fail("unknown command '" + command + "': use tap, key, wait, snapshot, screenshot or restart");
     }
     return step;
 }

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/KeyTypes.h"
+
 namespace torte {
 
 // One command of a `torte sim` script.
 struct ScriptStep {
-    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Wait, Snapshot, Screenshot, Restart };
+    enum class Kind { TapLayer, TapPlate, TapEmpty, TapButton, Key, Wait, Snapshot, Screenshot, Restart };
 
     Kind kind = Kind::Snapshot;
     // The plate of TapLayer and TapPlate, by stackPositionID.
@@ -21,6 +23,8 @@ struct ScriptStep {
     int order = 0;
     // The object name of TapButton.
     std::string button;
+    // The key of Key.
+    engine::Key key = engine::Key::Enter;
     // The simulated seconds of Wait.
     double seconds = 0.0;
     // The PNG file of Screenshot, as written (relative to the working folder).
@@ -38,7 +42,7 @@ class ScriptError : public std::runtime_error {
 };
 
 // Reads a script: one command a line, `#` starts a comment, blank lines are skipped.
-//   tap layer P K | tap plate P | tap empty | tap button NAME | wait S | snapshot | screenshot FILE | restart
+//   tap layer P K | tap plate P | tap empty | tap button NAME | key NAME | wait S | snapshot | screenshot FILE | restart
 class SimScript final {
   public:
     // No wait may be longer than this (a day of simulated time), nor all of a script's waits together.

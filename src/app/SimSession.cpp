@@ -125,6 +125,10 @@ void SimSession::Run(const ScriptStep& step, std::ostream& out) {
             FollowSceneLoads(&step);
             TapButton(step.button, &step);
             return;
+        case ScriptStep::Kind::Key:
+            FollowSceneLoads(&step);
+            PressKey(step.key);
+            return;
         case ScriptStep::Kind::Wait:
             game_->runner().Advance(step.seconds);
             return;
@@ -138,6 +142,13 @@ void SimSession::Run(const ScriptStep& step, std::ostream& out) {
             Restart();
             return;
     }
+}
+
+void SimSession::PressKey(engine::Key key) {
+    game_->engine().keyboard().QueuePress(key);
+    game_->runner().StepFrame();
+    // A key that taps touches in the frame after: the finger has left once this frame is over.
+    game_->runner().StepFrame();
 }
 
 void SimSession::TapLayer(const ScriptStep& step) {

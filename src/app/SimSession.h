@@ -63,6 +63,8 @@ class SimSession {
     // Plays frames until the lobby of the current main scene is up; `step` is the step that waits, for the
     // message when it does not come up.
     void WaitForLobby(const ScriptStep* step);
+    // Presses the key and plays the frames a tap it makes takes, as a tap step does.
+    void PressKey(engine::Key key);
     void TapLayer(const ScriptStep& step);
     void TapPlate(const ScriptStep& step);
     // Without a step it is the run's own start tap, which throws std::runtime_error when it cannot be made.

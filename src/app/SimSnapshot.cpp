@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SimAccessSnapshot.h"
 #include "app/SimAdsSnapshot.h"
 #include "app/SimHintSnapshot.h"
 #include "app/SimLayoutSnapshot.h"
@@ -246,6 +247,7 @@ ordered_json SimSnapshot::Take(engine::Engine& engine, const std::vector<std::st
     SimTutorialSnapshot::AddTo(snapshot, engine);
     snapshot["layout"] = SimLayoutSnapshot::Take(engine);
     SimHintSnapshot::Add(engine, snapshot);
+    snapshot["access"] = SimAccessSnapshot::Take(engine);
     snapshot["lifted"] = Lifted(game != nullptr ? game->clickChecker.get() : nullptr);
     snapshot["plates"] = Plates(level);
     snapshot["log"] = log;

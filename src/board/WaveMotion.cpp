@@ -72,7 +72,8 @@ void WaveMotion::InvokeStop() {
 
 engine::Routine WaveMotion::DoSingleWave(LayerList& stackLayers) {
     // The wave belongs to the plate that started it: it reads nothing of this component after its start.
-    const glm::vec3 grown = scaleVector;
+    // Calmer motion keeps the wave's timing and leaves the layers at their size.
+    const glm::vec3 grown = engine().motion().reduceMotion ? glm::vec3(1.0f) : scaleVector;
     const double growDuration = firstScaleDuration;
     const double shrinkDuration = scaleBackDuration;
     const double delay = eachStackDelay;
@@ -100,7 +101,9 @@ void WaveMotion::FixedUpdate() {
         return;
     }
     const float x0 = first->transform().position().x;
-    const float swing = baseAmplitude * std::sin(timeAccumulator * frequency + sinPeriod);
+    // Calmer motion holds the tower straight: the plate is as blocked, it only does not sway.
+    const float reach = engine().motion().reduceMotion ? 0.0f : baseAmplitude;
+    const float swing = reach * std::sin(timeAccumulator * frequency + sinPeriod);
     amplitude = baseAmplitude;
     for (std::size_t i = 0; i < towerBlocks->size(); ++i) {
         StackLayer* layer = (*towerBlocks)[i].get();

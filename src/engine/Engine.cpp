@@ -77,6 +77,7 @@ void Engine::Step(double unscaledDeltaTime) {
     }
     haptics_.Advance(time_.unscaledDeltaTime());
     touch_.ProcessFrame(time_.unscaledTime());
+    keyboard_.ProcessFrame();
     ui_.ProcessFrame();
     RunPendingStarts();
     RunFixedSteps();

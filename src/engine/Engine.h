@@ -12,7 +12,9 @@
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Haptics.h"
+#include "engine/Keyboard.h"
 #include "engine/Log.h"
+#include "engine/MotionSettings.h"
 #include "engine/ObjectTable.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
@@ -113,6 +115,9 @@ class Engine {
     RenderWorld& renderWorld() { return renderWorld_; }
     const RenderWorld& renderWorld() const { return renderWorld_; }
     TouchInput& touch() { return touch_; }
+    Keyboard& keyboard() { return keyboard_; }
+    MotionSettings& motion() { return motion_; }
+    const MotionSettings& motion() const { return motion_; }
     UiSystem& ui() { return ui_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
@@ -216,6 +221,8 @@ class Engine {
     Physics physics_;
     RenderWorld renderWorld_;
     TouchInput touch_;
+    Keyboard keyboard_;
+    MotionSettings motion_;
     // After the touch service, whose over-UI query it sets and clears.
     UiSystem ui_{*this};
     Random random_{DEFAULT_RANDOM_SEED};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Button.h"
@@ -11,6 +12,7 @@
 #include "flow/CheatMenuPopup.h"
 #include "flow/DeveloperAction.h"
 #include "flow/DialogFrame.h"
+#include "flow/EscapeButton.h"
 #include "flow/MainScreens.h"
 #include "flow/ScreenLayers.h"
 #include "framework/ScreenKit.h"
@@ -63,6 +65,9 @@ GameObject& BuildPopup(engine::Engine& engine, const std::vector<DeveloperAction
         GameObject& button = frame.AddButton(kit, action.name, action.label, fromBottom, action.color);
         button.GetComponent<engine::Button>()->onClick().AddListener(
             popup, [&popup, handler = action.handler] { handler(popup); });
+        if (action.name == std::string_view(MainScreens::CLOSE_CHEAT_MENU_BUTTON_NAME)) {
+            button.AddComponent<EscapeButton>();
+        }
         fromBottom -= BUTTON_SPACING;
     }
     return holder;

@@ -45,13 +45,15 @@ void FlyingCoinsCanvas::Fly() {
     flight.SetTarget(*this);
     const engine::Rect area = _rectTransform ? _rectTransform->rect() : engine::Rect{};
     engine::Random& random = engine().random();
+    // Calmer motion keeps the coins out of sight; they are counted in as they would land.
+    const bool showCoins = !engine().motion().reduceMotion;
     for (std::size_t i = 0; i < allFlyingObjects.size(); ++i) {
         engine::RectTransform* coin = allFlyingObjects[i].get();
         if (coin == nullptr) {
             continue;
         }
         engine::Transform& place = coin->transform();
-        coin->gameObject().SetActive(true);
+        coin->gameObject().SetActive(showCoins);
         place.SetLocalPosition(glm::vec3(0.0f));
         const float x = random.Range(area.x, area.xMax());
         const float y = random.Range(area.y, area.yMax());

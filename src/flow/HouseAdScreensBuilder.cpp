@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/UiImage.h"
 #include "flow/DialogFrame.h"
+#include "flow/EscapeButton.h"
 #include "flow/HouseAdCanvas.h"
 #include "flow/ScreenLayers.h"
 #include "framework/HudElement.h"
@@ -52,6 +53,7 @@ GameObject& BuildCard(ScreenKit& kit, GameObject& parent, HouseAdCanvas& view) {
     view.countdownText = frame.AddLine(kit, "Countdown", "", 1040.0f, 56.0f, ScreenPalette::RASPBERRY);
     GameObject& close =
         frame.AddButton(kit, HouseAdCanvas::CLOSE_BUTTON_NAME, "Close", 130.0f, ScreenPalette::COCOA_SOFT);
+    close.AddComponent<EscapeButton>();
     close.SetActive(false);
     view.closeButton = close;
     frame.canvas.SetActive(false);

@@ -21,6 +21,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameSounds.h"
 #include "flow/GameTutorialHost.h"
+#include "flow/KeyboardPlayBuilder.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelManager.h"
 #include "flow/LobbyBuilder.h"
@@ -180,6 +181,7 @@ void MainSceneBuilder::operator()(Engine& engine, engine::SceneHandle) const {
     game.gameObject().AddComponent<GameTutorialHost>();
     game.levelManager = AddLevelManager(engine, *settings_);
     game.clickChecker = AddClickChecker(engine);
+    KeyboardPlayBuilder::Build(engine, *game.clickChecker);
     game.globalParticleController = AddWinBurst(engine);
     game.lobbyEnvironment = lobbySet;
     game.gameplayEnvironment = gameplaySet;

@@ -12,12 +12,14 @@
 #include "flow/CameraCanvasScaler.h"
 #include "flow/CheatMenuBuilder.h"
 #include "flow/CoinScreensBuilder.h"
+#include "flow/EscapeKey.h"
 #include "flow/GameCanvas.h"
 #include "flow/HintButtonBuilder.h"
 #include "flow/ImageFade.h"
 #include "flow/LevelTextView.h"
 #include "flow/LobbyLevelLabel.h"
 #include "flow/MainSettings.h"
+#include "flow/QuitDialogBuilder.h"
 #include "flow/ReplayButton.h"
 #include "flow/ResultScreens.h"
 #include "flow/RewardPopupBuilder.h"
@@ -160,6 +162,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
         CheatMenuBuilder::Build(kit, root, settings.developerActions);
     }
     SaveNoticeBuilder::Build(kit, root);
+    root.AddComponent<EscapeKey>().quitDialog = QuitDialogBuilder::Build(kit, root);
     screens.loadingImageFade = BuildFade(kit, root);
     auto& fitter = root.AddComponent<CameraCanvasScaler>();
     for (engine::CanvasScaler* scaler : root.GetComponentsInChildren<engine::CanvasScaler>(true)) {

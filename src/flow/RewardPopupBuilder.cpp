@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "flow/DialogFrame.h"
+#include "flow/EscapeButton.h"
 #include "flow/MainScreens.h"
 #include "flow/NewWeaponCanvas.h"
 #include "flow/ScreenLayers.h"
@@ -59,6 +60,8 @@ GameObject& RewardPopupBuilder::Build(ScreenKit& kit, GameObject& parent) {
     auto* button = collect.GetComponent<engine::Button>();
     button->onClick().AddListener(popup, [&popup] { popup.CollectButtonClick(); });
     popup.collectButton = *button;
+    // Collecting is the pop-up's one way out.
+    collect.AddComponent<EscapeButton>();
     frame.canvas.SetActive(false);
     return frame.canvas;
 }

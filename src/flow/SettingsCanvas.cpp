@@ -9,6 +9,11 @@
 void SettingsCanvas::Start() {
     hapticsControl = &engine().haptics();
     ApplyStoredSwitches();
+    ShowMotionSwitch(!engine().motion().reduceMotion);
+}
+
+void SettingsCanvas::ApplyStoredMotion(engine::Engine& engine) {
+    engine.motion().reduceMotion = engine.saves().GetBool(SettingsKeys::REDUCE_MOTION_STATUS, false);
 }
 
 void SettingsCanvas::Open() {
@@ -33,6 +38,11 @@ void SettingsCanvas::SoundButtonClick() {
     } else {
         TurnSoundOn();
     }
+}
+
+void SettingsCanvas::MotionButtonClick() {
+    ShowMotionSwitch(!motionStatus);
+    engine().saves().SetBool(SettingsKeys::REDUCE_MOTION_STATUS, !motionStatus);
 }
 
 void SettingsCanvas::TurnSoundOn() {
@@ -76,4 +86,10 @@ void SettingsCanvas::SetHapticSwitch(bool on) {
     SetHaptics(on);
     engine::SetActiveIfAlive(disabledHapticImage, !on);
     engine().saves().SetBool(SettingsKeys::HAPTIC_STATUS, on);
+}
+
+void SettingsCanvas::ShowMotionSwitch(bool on) {
+    motionStatus = on;
+    engine().motion().reduceMotion = !on;
+    engine::SetActiveIfAlive(reducedMotionImage, !on);
 }

@@ -3,14 +3,16 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "flow/SwitchPanel.h"
 
 class SettingsButton;
 
-// The settings pop-up: sound and vibration switches that the save store keeps, and the links to the privacy
-// policy and the terms of service. The first time it is shown in a main scene it applies the stored switches.
+// The settings pop-up: sound, vibration and motion switches that the save store keeps, and the links to the
+// privacy policy and the terms of service. The first time it is shown in a main scene it applies the stored
+// switches. The motion switch, off, asks the game for calmer motion (engine::MotionSettings).
 class SettingsCanvas final : public SwitchPanel {
   public:
     static constexpr const char* APPEARING_STATE = "Upgrage Popup appearing anim";
@@ -27,6 +29,10 @@ class SettingsCanvas final : public SwitchPanel {
     bool soundStatus = true;
     // Shown while sound is off.
     engine::Ref<engine::GameObject> disableSoundImage;
+    // The motion switch as shown: true while the game moves in full.
+    bool motionStatus = true;
+    // Shown while motion is calmed.
+    engine::Ref<engine::GameObject> reducedMotionImage;
     // The pages the two links open in the player's browser.
     std::string privacyPolicyAddress;
     std::string termsOfServiceAddress;
@@ -36,6 +42,10 @@ class SettingsCanvas final : public SwitchPanel {
     void Close();
     void HideCanvas();
     void SoundButtonClick();
+    void MotionButtonClick();
+    // Gives the engine the stored motion switch; the main scene does so as it is built, so that the switch
+    // holds from its first frame whether or not the pop-up is ever opened.
+    static void ApplyStoredMotion(engine::Engine& engine);
 
     void TurnSoundOn() override;
     void TurnSoundOff() override;
@@ -50,4 +60,5 @@ class SettingsCanvas final : public SwitchPanel {
     void PlayState(const char* state);
     void SetSoundSwitch(bool on);
     void SetHapticSwitch(bool on);
+    void ShowMotionSwitch(bool on);
 };

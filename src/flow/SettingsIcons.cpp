@@ -103,6 +103,19 @@ engine::Sprite SettingsIcons::Vibration() {
     return icon;
 }
 
+engine::Sprite SettingsIcons::Motion() {
+    static const engine::Sprite icon = Paint([](const glm::vec2& point) {
+        const float ball = glm::length(point - glm::vec2(0.38f, 0.0f)) - 0.3f;
+        float lines = 1.0f;
+        for (const float y : {-0.32f, 0.0f, 0.32f}) {
+            const float start = y == 0.0f ? -0.8f : -0.62f;
+            lines = std::min(lines, SegmentDistance(point, {start, y}, {-0.06f, y}));
+        }
+        return std::min(ball, lines - 0.06f);
+    });
+    return icon;
+}
+
 engine::Sprite SettingsIcons::OffSlash() {
     static const engine::Sprite icon = Paint([](const glm::vec2& point) {
         return SegmentDistance(point, {-0.8f, 0.8f}, {0.8f, -0.8f}) - 0.09f;

@@ -17,6 +17,8 @@ class SettingsIcons final {
     static engine::Sprite Speaker();
     // A phone buzzing between two pairs of short strokes.
     static engine::Sprite Vibration();
+    // A ball rushing to the right past three speed lines.
+    static engine::Sprite Motion();
     // A bold stroke from the top left to the bottom right, laid over an icon to say "off".
     static engine::Sprite OffSlash();
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-// The player's two switches in the save store: true means on. A switch the player has never touched has no
-// key and counts as on.
+// The player's switches in the save store. For sound and vibration true means on, and a switch the player
+// has never touched has no key and counts as on. For motion true means calmer motion, and no key full motion.
 struct SettingsKeys {
     static constexpr const char* SOUND_STATUS = "Sound_status";
     static constexpr const char* HAPTIC_STATUS = "Haptic_status";
+    static constexpr const char* REDUCE_MOTION_STATUS = "Reduce_motion_status";
 };

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
+#include "flow/EscapeButton.h"
 #include "flow/HapticCanvas.h"
 #include "flow/MainSettings.h"
 #include "flow/ScreenLayers.h"
@@ -25,7 +26,7 @@ using engine::GameObject;
 
 constexpr float GEAR_DIAMETER = 150.0f;
 constexpr float CORNER_INSET = 110.0f;
-constexpr glm::vec2 PANEL_SIZE{900.0f, 1040.0f};
+constexpr glm::vec2 PANEL_SIZE{900.0f, 1240.0f};
 constexpr glm::vec2 ROW_SIZE{760.0f, 190.0f};
 constexpr glm::vec2 LINK_SIZE{640.0f, 110.0f};
 constexpr float ICON_BADGE = 140.0f;
@@ -122,21 +123,25 @@ void BuildPopup(ScreenKit& kit, GameObject& parent, Kestrel::Pattern::UserInterf
     settings.termsOfServiceAddress = links.termsOfService;
 
     const SwitchRow sound = AddSwitchRow(kit, panel, SettingsScreensBuilder::SOUND_BUTTON_NAME, "Sound",
-                                         SettingsIcons::Speaker(), 230.0f);
+                                         SettingsIcons::Speaker(), 325.0f);
     settings.disableSoundImage = sound.offMarker;
     OnClick(sound.button, settings, [&settings] { settings.SoundButtonClick(); });
     const SwitchRow haptics = AddSwitchRow(kit, panel, SettingsScreensBuilder::HAPTIC_BUTTON_NAME,
-                                           "Vibration", SettingsIcons::Vibration(), 0.0f);
+                                           "Vibration", SettingsIcons::Vibration(), 115.0f);
     settings.disabledHapticImage = haptics.offMarker;
     OnClick(haptics.button, settings, [&settings] { settings.HapticButtonClick(); });
+    const SwitchRow motion = AddSwitchRow(kit, panel, SettingsScreensBuilder::MOTION_BUTTON_NAME, "Motion",
+                                          SettingsIcons::Motion(), -95.0f);
+    settings.reducedMotionImage = motion.offMarker;
+    OnClick(motion.button, settings, [&settings] { settings.MotionButtonClick(); });
 
     GameObject& privacy =
         kit.Button(panel, SettingsScreensBuilder::PRIVACY_POLICY_BUTTON_NAME, "Privacy Policy", {0.5f, 0.5f},
-                   {0.0f, -240.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
+                   {0.0f, -300.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
     OnClick(privacy, settings, [&settings] { settings.OpenPrivacyPolicy(); });
     GameObject& terms =
         kit.Button(panel, SettingsScreensBuilder::TERMS_OF_SERVICE_BUTTON_NAME, "Terms of Service",
-                   {0.5f, 0.5f}, {0.0f, -380.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
+                   {0.5f, 0.5f}, {0.0f, -440.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
     OnClick(terms, settings, [&settings] { settings.OpenTermsOfService(); });
 
     GameObject& close = kit.RoundButton(panel, SettingsScreensBuilder::CLOSE_BUTTON_NAME, {1.0f, 1.0f},
@@ -144,6 +149,7 @@ void BuildPopup(ScreenKit& kit, GameObject& parent, Kestrel::Pattern::UserInterf
     AddIcon(kit, close, "Cross", kit.sprites().Cross(60.0f, 14.0f), {0.5f, 0.5f}, {0.0f, 0.0f}, 60.0f,
             ScreenPalette::CREAM);
     OnClick(close, settings, [&settings] { settings.Close(); });
+    close.AddComponent<EscapeButton>();
 
     canvas.SetActive(false);
     screens.settingsCanvas = canvas;
@@ -172,6 +178,7 @@ void BuildQuickSwitch(ScreenKit& kit, GameObject& gameplayCanvas) {
 void SettingsScreensBuilder::Build(ScreenKit& kit, GameObject& parent,
                                    Kestrel::Pattern::UserInterfaceManager& screens,
                                    const MainSettings& settings) {
+    SettingsCanvas::ApplyStoredMotion(kit.engine());
     SettingsButton& button = BuildSettingsButton(kit, parent, screens);
     BuildPopup(kit, parent, screens, button, settings.links);
     if (GameObject* gameplay = screens.gameplayCanvas.get()) {

@@ -11,7 +11,8 @@ void VirtualCamera::OnEnable() {
     blendElapsed_ = 0.0;
     blendFrom_.reset();
     const engine::Camera* view = camera.get();
-    if (view == nullptr || blendSeconds <= 0.0) {
+    // Calmer motion cuts to the new set-up instead of swinging the camera over.
+    if (view == nullptr || blendSeconds <= 0.0 || engine().motion().reduceMotion) {
         return;
     }
     const engine::Transform& placed = view->transform();

@@ -1,15 +1,11 @@
 #include "tools/ScreenTapper.h"
 
 #include <array>
-#include <cmath>
 
-#include <glm/gtc/constants.hpp>
-
-#include "engine/BoxCollider.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
-#include "engine/CylinderCollider.h"
 #include "engine/Engine.h"
+#include "engine/FingerReach.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -19,95 +15,23 @@ namespace torte {
 namespace {
 
 constexpr int FINGER_ID = 0;
-constexpr int RING_POINTS = 12;
-// How far inside a shape's edges its surface points keep, as a fraction of its size.
+// How far inside a button's edges its points keep, as a fraction of its size.
 constexpr float EDGE_MARGIN = 0.08f;
 // The grid of screen points searched for an empty spot, per side.
 constexpr int EMPTY_GRID = 24;
 
-void AddRing(std::vector<glm::vec3>& points, const glm::vec3& center, float radius, float y) {
-    for (int i = 0; i < RING_POINTS; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / RING_POINTS;
-        points.push_back(center + glm::vec3(radius * std::sin(angle), y, radius * std::cos(angle)));
-    }
-}
-
-std::vector<glm::vec3> CylinderPoints(const engine::CylinderCollider& cylinder) {
-    const glm::vec3 center = cylinder.center();
-    const float top = cylinder.height() * (0.5f - EDGE_MARGIN);
-    const float radius = cylinder.radius() * (1.0f - EDGE_MARGIN);
-    std::vector<glm::vec3> points{center + glm::vec3(0.0f, top, 0.0f)};
-    AddRing(points, center, radius * 0.5f, top);
-    AddRing(points, center, radius, top);
-    // The side, for a layer whose top is covered by the one above.
-    AddRing(points, center, cylinder.radius() * 0.98f, 0.0f);
-    AddRing(points, center, cylinder.radius() * 0.98f, top * 0.6f);
-    AddRing(points, center, cylinder.radius() * 0.98f, -top * 0.6f);
-    return points;
-}
-
-std::vector<glm::vec3> BoxPoints(const engine::BoxCollider& box) {
-    const glm::vec3 half = box.size() * (0.5f - EDGE_MARGIN);
-    std::vector<glm::vec3> points{box.center() + glm::vec3(0.0f, half.y, 0.0f)};
-    constexpr std::array<float, 3> steps{-1.0f, 0.0f, 1.0f};
-    for (float x : steps) {
-        for (float y : steps) {
-            for (float z : steps) {
-                points.push_back(box.center() + half * glm::vec3(x, y, z));
-            }
-        }
-    }
-    return points;
-}
-
 }  // namespace
 
-std::vector<glm::vec3> ScreenTapper::SurfacePoints(const engine::Collider& target) {
-    std::vector<glm::vec3> local;
-    if (const auto* cylinder = dynamic_cast<const engine::CylinderCollider*>(&target)) {
-        local = CylinderPoints(*cylinder);
-    } else if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&target)) {
-        local = BoxPoints(*box);
-    }
-    std::vector<glm::vec3> world;
-    world.reserve(local.size());
-    for (const glm::vec3& point : local) {
-        world.push_back(target.transform().TransformPoint(point));
-    }
-    return world;
-}
-
 bool ScreenTapper::IsInView(const glm::vec2& screen) const {
-    const engine::Camera* camera = engine_.cameras().main();
-    return camera != nullptr && camera->pixelRect().Contains(screen);
+    return engine::FingerReach::IsInView(engine_, screen);
 }
 
 const engine::Collider* ScreenTapper::FirstHit(const glm::vec2& screen) const {
-    const engine::Camera* camera = engine_.cameras().main();
-    engine::RaycastHit hit;
-    if (camera == nullptr || !engine_.physics().Raycast(camera->ScreenPointToRay(screen),
-                                                        engine::Physics::UNLIMITED_DISTANCE, hit)) {
-        return nullptr;
-    }
-    return hit.collider;
+    return engine::FingerReach::FirstHit(engine_, screen);
 }
 
 std::optional<glm::vec2> ScreenTapper::PointOn(const engine::Collider& target) const {
-    const engine::Camera* camera = engine_.cameras().main();
-    if (camera == nullptr || !target.isActiveAndEnabled()) {
-        return std::nullopt;
-    }
-    engine_.ui().UpdateLayout();
-    for (const glm::vec3& point : SurfacePoints(target)) {
-        const glm::vec3 projected = camera->WorldToScreenPoint(point);
-        const glm::vec2 screen(projected);
-        // The UI's test lays out every canvas, so it comes last.
-        if (projected.z > 0.0f && IsInView(screen) && FirstHit(screen) == &target &&
-            !engine_.ui().IsPointerOverUi(screen)) {
-            return screen;
-        }
-    }
-    return std::nullopt;
+    return engine::FingerReach::PointOn(engine_, target);
 }
 
 std::optional<glm::vec2> ScreenTapper::EmptyPoint() const {

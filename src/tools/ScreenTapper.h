@@ -57,8 +57,6 @@ class ScreenTapper {
     void Tap(const glm::vec2& screen);
 
   private:
-    // Points of the collider's surface, in world space, most central first.
-    static std::vector<glm::vec3> SurfacePoints(const engine::Collider& target);
     // Points of the button's rectangle on the screen, centre first.
     static std::vector<glm::vec2> ButtonPoints(const engine::Button& button);
     // On the main camera's part of the screen.

@@ -9,6 +9,9 @@ namespace engine {
 struct WindowSettings {
     // In screen points. Without one the window is the portrait default, shrunk to fit a small display.
     std::optional<glm::ivec2> size;
+    // Where the window's top left goes, in the desktop's screen points; centred without one. A size and place
+    // that together fit no display now (one taken away, a resolution lowered) give way to the default.
+    std::optional<glm::ivec2> position;
     bool fullscreen = false;
     // Draws with no display at all (SDL's offscreen driver), e.g. for screenshots.
     bool offscreen = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/null/HeadlessRunner.h"
 #include "engine/platform/sdl/FrameTimeReadout.h"
 #include "engine/platform/sdl/ScreenshotFolder.h"
+#include "engine/platform/sdl/SdlKeys.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
@@ -47,7 +49,9 @@ SdlRunner::~SdlRunner() {
 
 void SdlRunner::Run() {
     if (!window_->offscreen()) {
-        engine_.log().Info("Keys: F3 frame time, F11 fullscreen, F12 screenshot");
+        engine_.log().Info(
+            "Keys: arrows and Enter play the board, Escape closes a pop-up, F3 frame time, F11 fullscreen, "
+            "F12 screenshot");
     }
     std::optional<Clock::time_point> lastFrameStart;
     while (true) {
@@ -59,6 +63,14 @@ void SdlRunner::Run() {
         lastFrameStart = frameStart;
         if (!HandleEvents()) {
             return;
+        }
+        if (Paused()) {
+            if (!WaitWhilePaused()) {
+                return;
+            }
+            // The time away is no frame time: the game goes on where it stopped.
+            lastFrameStart.reset();
+            continue;
         }
         StepFrame(frameSeconds);
         if (engine_.quitRequested()) {
@@ -106,20 +118,90 @@ bool SdlRunner::HandleEvents() {
     bool playing = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
-            playing = false;
-        } else if (event.type == SDL_KEYDOWN) {
-            HandleKey(event);
-        }
-        for (const PointerInput& pointer : translator_.Translate(event)) {
-            engine_.touch().QueuePointerEvent(pointer.fingerId, pointer.phase, pointer.position);
-        }
+        playing = HandleEvent(event) && playing;
     }
     return playing;
 }
 
+bool SdlRunner::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) {
+        HandleKey(event);
+    } else if (event.type == SDL_WINDOWEVENT) {
+        HandleWindowEvent(event);
+    }
+    for (const PointerInput& pointer : translator_.Translate(event)) {
+        engine_.touch().QueuePointerEvent(pointer.fingerId, pointer.phase, pointer.position);
+    }
+    return event.type != SDL_QUIT;
+}
+
+void SdlRunner::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlRunner::Paused() const {
+    return !window_->offscreen() && (!focused_ || minimised_);
+}
+
+bool SdlRunner::WaitWhilePaused() {
+    engine_.log().Info("Paused: the window is in the background");
+    AudioDevice* sound = engine_.audioDevice();
+    if (sound != nullptr) {
+        sound->SetPaused(true);
+    }
+    bool playing = true;
+    while (playing && Paused()) {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event) == 0) {
+            break;
+        }
+        playing = HandleEvent(event);
+        if (exposed_ && !minimised_) {
+            exposed_ = false;
+            renderer_->Render();
+            window_->Present();
+        }
+    }
+    if (sound != nullptr) {
+        sound->SetPaused(false);
+    }
+    if (playing) {
+        engine_.log().Info("Resumed");
+    }
+    return playing;
+}
+
+WindowPlacement SdlRunner::placement() const {
+    return window_->placement();
+}
+
 void SdlRunner::HandleKey(const SDL_Event& event) {
     if (event.key.repeat != 0) {
+        return;
+    }
+    if (const std::optional<Key> key = SdlKeys::GameKey(event.key.keysym.sym)) {
+        engine_.keyboard().QueuePress(*key);
         return;
     }
     switch (event.key.keysym.sym) {

@@ -53,7 +53,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings, Log& log) {
     }
     if (!offscreen) {
         try {
-            Open(settings, false);
+            Open(settings, false, log);
         } catch (const std::runtime_error& error) {
             log.Warning(std::string("Window: ") + error.what() + "; drawing offscreen instead");
             offscreen = true;
@@ -61,7 +61,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings, Log& log) {
     }
     if (offscreen) {
         try {
-            Open(settings, true);
+            Open(settings, true, log);
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(std::string("Window: ") + error.what());
         }
@@ -89,16 +89,27 @@ std::optional<std::string> SdlWindow::NoDisplayReason() {
     return std::nullopt;
 }
 
-void SdlWindow::Open(const WindowSettings& settings, bool offscreen) {
+void SdlWindow::Open(const WindowSettings& settings, bool offscreen, Log& log) {
     StartVideo(offscreen);
     try {
         // SDL falls back on its offscreen driver by itself when no display answers.
         if (!offscreen && std::string(SDL_GetCurrentVideoDriver()) == OFFSCREEN_DRIVER) {
             throw std::runtime_error("no display answers");
         }
-        const glm::ivec2 size =
+        glm::ivec2 size =
             offscreen ? settings.size.value_or(glm::ivec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT))
                       : WindowSize(settings);
+        glm::ivec2 position(SDL_WINDOWPOS_CENTERED);
+        if (!offscreen && settings.position) {
+            if (FitsADisplay(*settings.position, size)) {
+                position = *settings.position;
+            } else {
+                log.Info("Window: the last place and size (" + SizeText(size) + " at " +
+                         std::to_string(settings.position->x) + ", " + std::to_string(settings.position->y) +
+                         ") fit no display now; opening at the default");
+                size = WindowSize(WindowSettings{});
+            }
+        }
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (offscreen) {
             flags |= SDL_WINDOW_HIDDEN;
@@ -106,13 +117,13 @@ void SdlWindow::Open(const WindowSettings& settings, bool offscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
         SdlGlContext::RequestAttributes();
-        window_ =
-            SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        window_ = SDL_CreateWindow(TITLE, position.x, position.y, size.x, size.y, flags);
         if (window_ == nullptr) {
             throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
         }
         SDL_SetWindowMinimumSize(window_, std::min(MIN_WIDTH, size.x), std::min(MIN_HEIGHT, size.y));
         windowedSize_ = size;
+        SDL_GetWindowPosition(window_, &windowedPosition_.x, &windowedPosition_.y);
         context_ = std::make_unique<SdlGlContext>(*window_);
         offscreen_ = offscreen;
     } catch (...) {
@@ -171,12 +182,38 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     }
     if (fullscreen) {
         SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+        SDL_GetWindowPosition(window_, &windowedPosition_.x, &windowedPosition_.y);
     }
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) {
         // Without a window manager nobody else gives the window its size back.
         SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+        SDL_SetWindowPosition(window_, windowedPosition_.x, windowedPosition_.y);
     }
+}
+
+WindowPlacement SdlWindow::placement() const {
+    WindowPlacement where{windowedPosition_, windowedSize_, fullscreen()};
+    if (!where.fullscreen) {
+        SDL_GetWindowPosition(window_, &where.position.x, &where.position.y);
+        SDL_GetWindowSize(window_, &where.size.x, &where.size.y);
+    }
+    return where;
+}
+
+bool SdlWindow::FitsADisplay(const glm::ivec2& position, const glm::ivec2& size) {
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int display = 0; display < displays; ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+            continue;
+        }
+        if (position.x >= bounds.x && position.y >= bounds.y && position.x + size.x <= bounds.x + bounds.w &&
+            position.y + size.y <= bounds.y + bounds.h) {
+            return true;
+        }
+    }
+    return false;
 }
 
 double SdlWindow::EnableVsync(int targetFrameRate) {

@@ -8,6 +8,7 @@
 #include "engine/platform/sdl/PointerTypes.h"
 #include "engine/platform/sdl/SdlGlContext.h"
 #include "engine/platform/sdl/SdlPlatformTypes.h"
+#include "engine/platform/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -44,6 +45,11 @@ class SdlWindow {
 
     bool fullscreen() const;
     void SetFullscreen(bool fullscreen);
+    // Where the window is and how large while windowed (while fullscreen, where it goes back to), and
+    // whether it is fullscreen: what the next run opens with.
+    WindowPlacement placement() const;
+    // Whether a window of this place and size lies whole on one of the displays.
+    static bool FitsADisplay(const glm::ivec2& position, const glm::ivec2& size);
 
     // Lets the swap wait for the display: every frame, or every n-th when the display refreshes at least n
     // times as fast as the target. Returns the frame rate the display then paces to, or 0 when it does not
@@ -56,14 +62,15 @@ class SdlWindow {
   private:
     // Why there is no display to open a window on, or nothing when there may be one.
     static std::optional<std::string> NoDisplayReason();
-    void Open(const WindowSettings& settings, bool offscreen);
+    void Open(const WindowSettings& settings, bool offscreen, Log& log);
     void Close();
     glm::ivec2 WindowSize(const WindowSettings& settings) const;
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlGlContext> context_;
-    // The size to go back to when fullscreen ends.
+    // The size and place to go back to when fullscreen ends.
     glm::ivec2 windowedSize_{0};
+    glm::ivec2 windowedPosition_{0};
     bool offscreen_ = false;
 };
 

@@ -1,0 +1,20 @@
+#include "app/SimAccessSnapshot.h"
+
+#include "engine/Engine.h"
+#include "flow/KeyboardPlay.h"
+
+namespace torte {
+
+nlohmann::ordered_json SimAccessSnapshot::Take(engine::Engine& engine) {
+    nlohmann::ordered_json access;
+    access["reduceMotion"] = engine.motion().reduceMotion;
+    const KeyboardPlay* keys = engine.FindObjectOfType<KeyboardPlay>();
+    if (keys != nullptr && keys->FocusedPlate() != nullptr) {
+        access["keyboardFocus"] = {{"plate", keys->focusedPlate}, {"order", keys->focusedOrder}};
+    } else {
+        access["keyboardFocus"] = nullptr;
+    }
+    return access;
+}
+
+}  // namespace torte
