@@ -101,12 +101,7 @@ bool HintButton::TutorialRunning(const ClickChecker& taps) const {
     const TutorialManager* tutorials = TutorialManager::instance();
     const GameManager* game = GameManager::instance();
     const Kestrel::LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
-    if (tutorials == nullptr || levels == nullptr || !tutorials->GetTutorialStatus()) {
-        return false;
-    }
-    const std::int32_t number = levels->GetLevelNumber();
-    return TutorialManager::TutorialStartedAt(number).has_value() &&
-           tutorials->GetTutorialCompletedStatus(number);
+    return tutorials != nullptr && levels != nullptr && tutorials->IsTutorialDue(levels->GetLevelNumber());
 }
 
 void HintButton::Update() {

@@ -16,15 +16,15 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float OUTLINE = 9.0f;
-constexpr float FINGER_WIDTH = 70.0f;
-constexpr float FINGER_LENGTH = 150.0f;
-constexpr glm::vec2 PALM_SIZE{170.0f, 150.0f};
-constexpr glm::vec2 THUMB_SIZE{62.0f, 110.0f};
-constexpr float RING_RADIUS = 58.0f;
-constexpr float RING_WIDTH = 12.0f;
+constexpr float POINTER_OUTLINE = 9.0f;
+constexpr float POINTER_FINGER_WIDTH = 70.0f;
+constexpr float POINTER_FINGER_LENGTH = 150.0f;
+constexpr glm::vec2 POINTER_PALM_SIZE{170.0f, 150.0f};
+constexpr glm::vec2 POINTER_THUMB_SIZE{62.0f, 110.0f};
+constexpr float POINTER_RING_RADIUS = 58.0f;
+constexpr float POINTER_RING_WIDTH = 12.0f;
 // The tip stops this far above the point, so that the point itself stays in sight.
-constexpr float TIP_GAP = 16.0f;
+constexpr float POINTER_TIP_GAP = 16.0f;
 constexpr double PI = 3.14159265358979323846;
 
 // A rounded part of the hand: a cream face under a cocoa outline.
@@ -34,8 +34,9 @@ void AddHandPart(ScreenKit& kit, GameObject& hand, const char* name, const glm::
     const float radius = std::min(size.x, size.y) * 0.5f;
     ScreenKit::AddPicture(kit.FullElement(part, "Face"), kit.sprites().RoundedRect(radius),
                           ScreenPalette::CREAM, engine::UiImageType::Sliced);
-    ScreenKit::AddPicture(kit.FullElement(part, "Outline"), kit.sprites().RoundedRectBorder(radius, OUTLINE),
-                          ScreenPalette::COCOA, engine::UiImageType::Sliced);
+    ScreenKit::AddPicture(kit.FullElement(part, "Outline"),
+                          kit.sprites().RoundedRectBorder(radius, POINTER_OUTLINE), ScreenPalette::COCOA,
+                          engine::UiImageType::Sliced);
 }
 
 }  // namespace
@@ -44,17 +45,21 @@ FingerPointer& FingerPointer::Build(ScreenKit& kit, GameObject& parent) {
     GameObject& object = kit.FullElement(parent, "FingerPointer");
     auto& pointer = object.AddComponent<FingerPointer>();
 
-    GameObject& ring = kit.Element(object, "Ring", {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(2.0f * RING_RADIUS));
-    ScreenKit::AddPicture(ring, kit.sprites().Ring(RING_RADIUS, RING_WIDTH), ScreenPalette::HONEY);
+    GameObject& ring =
+        kit.Element(object, "Ring", {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(2.0f * POINTER_RING_RADIUS));
+    ScreenKit::AddPicture(ring, kit.sprites().Ring(POINTER_RING_RADIUS, POINTER_RING_WIDTH),
+                          ScreenPalette::HONEY);
 
     // The hand's origin is the finger's tip; the finger points straight down from the palm.
     GameObject& hand = kit.Element(object, "Hand", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& tapping = kit.Element(hand, "Tapping", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    const float palmBottom = TIP_GAP + FINGER_LENGTH * 0.8f;
-    AddHandPart(kit, tapping, "Thumb", {-PALM_SIZE.x * 0.5f, palmBottom + THUMB_SIZE.y * 0.35f}, THUMB_SIZE);
-    AddHandPart(kit, tapping, "Palm", {FINGER_WIDTH * 0.35f, palmBottom + PALM_SIZE.y * 0.5f}, PALM_SIZE);
-    AddHandPart(kit, tapping, "Finger", {0.0f, TIP_GAP + FINGER_LENGTH * 0.5f},
-                {FINGER_WIDTH, FINGER_LENGTH});
+    const float palmBottom = POINTER_TIP_GAP + POINTER_FINGER_LENGTH * 0.8f;
+    AddHandPart(kit, tapping, "Thumb",
+                {-POINTER_PALM_SIZE.x * 0.5f, palmBottom + POINTER_THUMB_SIZE.y * 0.35f}, POINTER_THUMB_SIZE);
+    AddHandPart(kit, tapping, "Palm", {POINTER_FINGER_WIDTH * 0.35f, palmBottom + POINTER_PALM_SIZE.y * 0.5f},
+                POINTER_PALM_SIZE);
+    AddHandPart(kit, tapping, "Finger", {0.0f, POINTER_TIP_GAP + POINTER_FINGER_LENGTH * 0.5f},
+                {POINTER_FINGER_WIDTH, POINTER_FINGER_LENGTH});
 
     pointer.hand = hand;
     pointer.tapping = tapping;
