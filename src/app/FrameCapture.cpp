@@ -14,9 +14,10 @@ namespace {
 // one, and its texts are laid out afresh for the picture and again afterwards.
 class UiFontForPicture {
   public:
-    explicit UiFontForPicture(engine::Engine& engine) : engine_(engine), before_(engine.ui().defaultFont()) {
+    UiFontForPicture(engine::Engine& engine, const std::filesystem::path& dataFolder)
+        : engine_(engine), before_(engine.ui().defaultFont()) {
         const engine::FontLoadResult loaded =
-            engine::FontFinder::LoadUiFont(engine::FontWeight::Medium, TORTE_DATA_DIR);
+            engine::FontFinder::LoadUiFont(engine::FontWeight::Medium, dataFolder);
         if (loaded.ok()) {
             engine.ui().SetDefaultFont(loaded.font);
         }
@@ -32,17 +33,18 @@ class UiFontForPicture {
 
 }  // namespace
 
-engine::Image FrameCapture::DrawFrame(engine::Engine& engine) {
+engine::Image FrameCapture::DrawFrame(engine::Engine& engine, const std::filesystem::path& dataFolder) {
     const engine::OffscreenContext context(engine.screen().width(), engine.screen().height());
     engine::GlRenderer renderer(engine);
     const engine::GlUiRenderer ui(engine, renderer);
-    const UiFontForPicture font(engine);
+    const UiFontForPicture font(engine, dataFolder);
     renderer.Render();
     return renderer.ReadFrame();
 }
 
-void FrameCapture::SaveFrame(engine::Engine& engine, const std::filesystem::path& file) {
-    DrawFrame(engine).WritePng(file);
+void FrameCapture::SaveFrame(engine::Engine& engine, const std::filesystem::path& dataFolder,
+                             const std::filesystem::path& file) {
+    DrawFrame(engine, dataFolder).WritePng(file);
 }
 
 }  // namespace torte

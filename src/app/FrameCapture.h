@@ -17,10 +17,12 @@ class FrameCapture final {
   public:
     FrameCapture() = delete;
 
-    // Throws std::runtime_error when the offscreen context or the renderer cannot be made.
-    static engine::Image DrawFrame(engine::Engine& engine);
+    // The typeface comes from the game's data folder. Throws std::runtime_error when the offscreen context or
+    // the renderer cannot be made.
+    static engine::Image DrawFrame(engine::Engine& engine, const std::filesystem::path& dataFolder);
     // DrawFrame saved as PNG; throws std::runtime_error as well when the file cannot be written.
-    static void SaveFrame(engine::Engine& engine, const std::filesystem::path& file);
+    static void SaveFrame(engine::Engine& engine, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& file);
 };
 
 }  // namespace torte

@@ -190,7 +190,7 @@ void SimSession::TapCollider(const engine::Collider* target, const ScriptStep& s
 
 void SimSession::SaveScreenshot(const ScriptStep& step) {
     try {
-        FrameCapture::SaveFrame(game_->engine(), step.file);
+        FrameCapture::SaveFrame(game_->engine(), dataFolder_, step.file);
     } catch (const std::exception& error) {
         throw std::runtime_error(Where(step) + "no screenshot: " + error.what());
     }

@@ -10,12 +10,13 @@
 
 namespace {
 
-constexpr glm::vec2 PANEL_SIZE{860.0f, 760.0f};
+constexpr glm::vec2 QUIT_PANEL_SIZE{860.0f, 760.0f};
 
 }  // namespace
 
 engine::GameObject& QuitDialogBuilder::Build(ScreenKit& kit, engine::GameObject& parent) {
-    const DialogFrame frame = DialogFrame::Build(kit, parent, CANVAS_NAME, ScreenLayers::POPUP, PANEL_SIZE);
+    const DialogFrame frame =
+        DialogFrame::Build(kit, parent, CANVAS_NAME, ScreenLayers::POPUP, QUIT_PANEL_SIZE);
     frame.AddLine(kit, "Title", "Quit the game?", 140.0f, 96.0f, ScreenPalette::COCOA);
     frame.AddLine(kit, "Note", "Your progress is saved.", 270.0f, 60.0f, ScreenPalette::COCOA_SOFT);
 

@@ -14,7 +14,7 @@
 namespace flow_testing {
 namespace {
 
-constexpr double TUTORIAL_START = 1.5;
+constexpr double TUTORIAL_TAKES_OVER = 1.5;
 
 class TutorialGateTest : public GameTest {
   protected:
@@ -88,9 +88,9 @@ TEST_F(TutorialGateTest, APendingTutorialTakesTheBoardOverOneAndAHalfSecondsAfte
     EXPECT_TRUE(logged.Contains("tutorial is active"));
     EXPECT_EQ(logged.Count("Track Progress:Start"), 1u);
     EXPECT_FALSE(BoardTappable());
-    StepTo(start + TUTORIAL_START - 0.02);
+    StepTo(start + TUTORIAL_TAKES_OVER - 0.02);
     EXPECT_FALSE(Controller(1).isStarted());
-    StepTo(start + TUTORIAL_START);
+    StepTo(start + TUTORIAL_TAKES_OVER);
     EXPECT_TRUE(Controller(1).isStarted());
     EXPECT_EQ(Controller(1).ShownStep(), std::optional<std::size_t>(0));
     EXPECT_TRUE(Game().clickChecker->isTutorial);
@@ -105,7 +105,7 @@ TEST_F(TutorialGateTest, ACompletedTutorialLeavesTheBoardToThePlayerAtOnce) {
 
     EXPECT_TRUE(logged.Contains("tutorial is completed"));
     EXPECT_TRUE(BoardTappable());
-    StepTo(engine.time().unscaledTime() + TUTORIAL_START + 1.0);
+    StepTo(engine.time().unscaledTime() + TUTORIAL_TAKES_OVER + 1.0);
     EXPECT_FALSE(Controller(1).isStarted());
     EXPECT_FALSE(Game().clickChecker->isTutorial);
 }
@@ -131,7 +131,7 @@ TEST_F(TutorialGateTest, WithTheTutorialsOffMarkedLayersMoveNoTutorial) {
     EXPECT_TRUE(BoardTappable());
     TapLayer(1, 1);
     TapLayer(0, 1);
-    StepTo(start + TUTORIAL_START + 1.0);
+    StepTo(start + TUTORIAL_TAKES_OVER + 1.0);
     EXPECT_EQ(CurrentLevel().currentSteps, 1);
     EXPECT_FALSE(Controller(1).isStarted());
     EXPECT_EQ(Controller(1).stepsCompleted, 0);
@@ -144,7 +144,7 @@ TEST_F(TutorialGateTest, QuickDoubleTapsSkipTheStepBetween) {
     StoreLevelNumber(6);
     BootToLobby(Settings(true, "TutorialDoubleTap"));
     const double start = TapStartButton();
-    StepTo(start + TUTORIAL_START + 1.0 + 0.05);
+    StepTo(start + TUTORIAL_TAKES_OVER + 1.0 + 0.05);
     TutorialController& controller = Controller(3);
     ASSERT_EQ(controller.ShownStep(), std::optional<std::size_t>(0));
 
@@ -167,7 +167,7 @@ TEST_F(TutorialGateTest, TheLiftedLayerTappedAgainIsIgnoredInATutorial) {
     StoreLevelNumber(6);
     BootToLobby(Settings(true, "TutorialBoard_3"));
     const double start = TapStartButton();
-    StepTo(start + TUTORIAL_START + 1.05);
+    StepTo(start + TUTORIAL_TAKES_OVER + 1.05);
 
     TapLayer(1, 1);
     TapLayer(1, 1);
