@@ -113,12 +113,24 @@ function chooseLift(snapshot, move) {
     return null;
 }
 
-function chooseDrop(snapshot, move, lift) {
-    if (lift.followsPlan && snapshot.board[move.target].point) {
-        return { plate: move.target, point: snapshot.board[move.target].point };
+// Where a finger puts the lifted layers down on a plate: the plate itself, or a layer on it (in a tutorial
+// only some layers take taps, and the plates none).
+function dropPoint(snapshot, plate) {
+    const target = snapshot.board[plate];
+    if (target.point) {
+        return target.point;
     }
-    const plate = snapshot.board.findIndex((candidate, index) => index !== lift.plate && candidate.point);
-    return plate >= 0 ? { plate, point: snapshot.board[plate].point } : null;
+    const reachable = target.layers.filter((layer) => layer.point);
+    return reachable.length > 0 ? reachable[reachable.length - 1].point : null;
+}
+
+function chooseDrop(snapshot, move, lift) {
+    const planned = lift.followsPlan && dropPoint(snapshot, move.target);
+    if (planned) {
+        return { plate: move.target, point: planned };
+    }
+    const plate = snapshot.board.findIndex((candidate, index) => index !== lift.plate && dropPoint(snapshot, index));
+    return plate >= 0 ? { plate, point: dropPoint(snapshot, plate) } : null;
 }
 
 async function playLevel(page) {
