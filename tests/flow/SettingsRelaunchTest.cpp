@@ -1,59 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <memory>
+#include <vector>
 
-#include "board/GameplaySettingsSO.h"
 #include "engine/Engine.h"
 #include "engine/PlayerDataFolder.h"
 #include "engine/SaveStore.h"
-#include "engine/platform/null/HeadlessPlatform.h"
-#include "engine/platform/null/HeadlessRunner.h"
-#include "flow/GameScenes.h"
+#include "flow/PreviousRun.h"
 #include "flow/SettingsTestKit.h"
-#include "support/TempFolder.h"
 
 namespace flow_testing {
 namespace {
 
-// A first run of the game on a player's folder, over before the run under test starts: the player opens the
-// settings and switches sound and vibration off, or off and on again, and quits.
-class PreviousRun {
-  protected:
-    explicit PreviousRun(bool switchBackOn) {
-        engine::Engine engine;
-        engine::HeadlessRunner runner(engine);
-        engine::HeadlessPlatform::Install(engine, profile.path());
-        auto gameplay = std::make_shared<const GameplaySettingsSO>();
-        GameScenes::Register(engine, std::make_shared<const MainSettings>(FlowSettings()), gameplay,
-                             GameScenes::LevelFolder(FLOW_LEVELS, gameplay));
-        GameScenes::Boot(engine);
-        runner.Advance(3.0);
-        torte::ScreenTapper tapper(engine, [&runner] { runner.StepFrame(); });
-        const auto tap = [&](const char* name) {
-            const torte::ScreenTapper::ButtonSpot spot = tapper.LocateButton(name);
-            ASSERT_TRUE(spot.point) << spot.problem;
-            tapper.Tap(*spot.point);
-            runner.Advance(0.5);
-        };
-        tap(SettingsScreensBuilder::SETTINGS_BUTTON_NAME);
-        for (int pass = 0; pass < (switchBackOn ? 2 : 1); ++pass) {
-            tap(SettingsScreensBuilder::SOUND_BUTTON_NAME);
-            tap(SettingsScreensBuilder::HAPTIC_BUTTON_NAME);
-        }
-        EXPECT_TRUE(engine.saves().HasKey(SettingsKeys::SOUND_STATUS)) << "the previous run stored nothing";
+// The player switches sound and vibration off, or off and on again, and quits.
+std::vector<const char*> SwitchingSoundAndVibration(bool switchBackOn) {
+    std::vector<const char*> taps = {SettingsScreensBuilder::SETTINGS_BUTTON_NAME};
+    for (int pass = 0; pass < (switchBackOn ? 2 : 1); ++pass) {
+        taps.push_back(SettingsScreensBuilder::SOUND_BUTTON_NAME);
+        taps.push_back(SettingsScreensBuilder::HAPTIC_BUTTON_NAME);
     }
-
-    engine::testing::TempFolder profile;
-};
+    return taps;
+}
 
 // The run under test: the game launched again on the same player's folder.
 class SettingsRelaunchTest : public ::testing::WithParamInterface<bool>,
                              public PreviousRun,
                              public SettingsTest {
   protected:
-    SettingsRelaunchTest() : PreviousRun(GetParam()) {
+    SettingsRelaunchTest() : PreviousRun(SwitchingSoundAndVibration(GetParam()), SettingsKeys::SOUND_STATUS) {
         engine.OpenPlayerData(engine::PlayerDataFolder::At(profile.path()));
     }
 
