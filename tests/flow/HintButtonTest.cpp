@@ -28,8 +28,6 @@ const std::filesystem::path HINT_LEVELS = std::filesystem::path(TORTE_TEST_DATA_
 // the answer checked against the rules core's solver.
 class HintTest : public ScreenTest {
   protected:
-    static constexpr double FRAMING_SECONDS = 0.5;
-
     // Boots on the level of that name in tests/data/hint with the player holding `coins`, and starts it.
     void PlayWithCoins(const std::string& level, std::int32_t coins) {
         engine.saves().SetInt(CurrencyManager::SOFT_AMOUNT_KEY, coins);
@@ -42,8 +40,7 @@ class HintTest : public ScreenTest {
         GameScenes::Boot(engine);
         ASSERT_TRUE(StepUntil([this] { return LobbyIsUp(); }, BOOT_TIMEOUT)) << "the lobby never came up";
         StartPlaying();
-        // The in-play screen frames the board in its first frames; a player taps the board as framed.
-        StepTo(engine.time().unscaledTime() + FRAMING_SECONDS);
+        LetTheBoardBeFramed();
     }
 
     HintButton& Hint() { return *engine.FindObjectOfType<HintButton>(); }

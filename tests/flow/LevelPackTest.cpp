@@ -23,8 +23,6 @@ class LevelPackTest : public ScreenTest {
   protected:
     // Long enough after a move for its flight, merge and finished cake to be over.
     static constexpr double MOVE_SECONDS = 4.0;
-    // The in-play screen frames the board in its first frames; a player taps the board as framed.
-    static constexpr double FRAMING_SECONDS = 0.5;
     static constexpr double WIN_SCREEN_TIMEOUT = 6.0;
 
     static MainSettings PackSettings() {
@@ -50,13 +48,14 @@ class LevelPackTest : public ScreenTest {
             BoardStateOf(ReadLevelDescriptionFile(DATA_DIR / "levels" / (name + ".json")));
         const rules::SolveResult solved = rules::Solve(start);
         ASSERT_TRUE(solved.solvable) << name;
-        runner.Advance(FRAMING_SECONDS);
+        LetTheBoardBeFramed();
         for (std::size_t index = 0; index < solved.moves.size(); ++index) {
             const rules::Move& move = solved.moves[index];
             const StackPosition* from = torte::GameLookup::PlateOf(CurrentLevel(), move.plate);
             ASSERT_NE(from, nullptr);
             const StackLayer* layer = torte::GameLookup::LayerOf(*from, move.order);
-            ASSERT_NE(layer, nullptr) << "move " << index + 1 << ": plate " << move.plate << " order " << move.order;
+            ASSERT_NE(layer, nullptr)
+                << "move " << index + 1 << ": plate " << move.plate << " order " << move.order;
             TapCollider(layer->layerCollider.get(), "the layer");
             runner.Advance(0.2);
             const StackPosition* to = torte::GameLookup::PlateOf(CurrentLevel(), move.target);

@@ -12,12 +12,17 @@ class ScreenTest : public GameTest {
   protected:
     static constexpr double WIN_SCREEN_DELAY = 1.2;
     static constexpr double LOSE_SCREEN_DELAY = 1.5;
+    // The in-play screen frames the board in its first frames; a player taps the board as framed.
+    static constexpr double FRAMING_SECONDS = 0.5;
 
     // From the lobby to the in-play screen through the start button.
     void StartPlaying() {
         const double start = TapStartButton();
         StepTo(start + Kestrel::Pattern::StartRaceButton::SHOW_GAMEPLAY_CANVAS_DELAY);
     }
+
+    // Lets the in-play screen frame the board, before taps on it are aimed.
+    void LetTheBoardBeFramed() { runner.Advance(FRAMING_SECONDS); }
 
     // Plays on until the win screen is up, the level won the moment play has started.
     void WinToTheWinScreen() {
