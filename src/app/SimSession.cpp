@@ -39,16 +39,19 @@ StackPosition& PlateOf(const Level& level, const ScriptStep& step) {
 }  // namespace
 
 SimSession::SimSession(const SimOptions& options, MainSettings settings,
-                       const std::filesystem::path& dataFolder)
+                       const std::filesystem::path& dataFolder,
+                       std::shared_ptr<engine::PictureCache> pictures)
     : options_(options),
       settings_(std::make_shared<const MainSettings>(std::move(settings))),
       dataFolder_(dataFolder),
-      profile_(engine::HeadlessPlayerDataFolder::Resolve(options.profile)) {
+      profile_(engine::HeadlessPlayerDataFolder::Resolve(options.profile)),
+      pictures_(std::move(pictures)) {
     Boot(options.levelNumber, options.coins);
 }
 
 void SimSession::Boot(std::optional<int> levelNumber, std::optional<int> coins) {
     game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, levelNumber, coins, log_);
+    game_->engine().SharePictures(pictures_);
 }
 
 void SimSession::Restart() {

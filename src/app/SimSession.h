@@ -10,6 +10,7 @@
 #include "app/SimGame.h"
 #include "app/SimScript.h"
 #include "engine/Log.h"
+#include "engine/PictureCache.h"
 #include "engine/PlayerDataFolder.h"
 #include "engine/Ref.h"
 #include "flow/MainSettings.h"
@@ -28,7 +29,9 @@ namespace torte {
 class SimSession {
   public:
     // Sets the engine up and boots the game; the first frame has not run yet.
-    SimSession(const SimOptions& options, MainSettings settings, const std::filesystem::path& dataFolder);
+    // Every boot of the run paints into `pictures`, so a restart paints nothing its first boot painted.
+    SimSession(const SimOptions& options, MainSettings settings, const std::filesystem::path& dataFolder,
+               std::shared_ptr<engine::PictureCache> pictures = std::make_shared<engine::PictureCache>());
     SimSession(const SimSession&) = delete;
     SimSession& operator=(const SimSession&) = delete;
 
@@ -81,6 +84,7 @@ class SimSession {
     LogRecord log_;
     // Before the game, which closes its stores in it first.
     engine::PlayerDataFolder profile_;
+    std::shared_ptr<engine::PictureCache> pictures_;
     // Simulated seconds of the boots before the current one.
     double earlierBootsSeconds_ = 0.0;
     std::unique_ptr<SimGame> game_;

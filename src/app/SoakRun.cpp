@@ -82,7 +82,7 @@ std::optional<SoakFailure> SoakRun::PlayStint(long long taps, bool stopAtEnd, st
         return std::optional<SoakFailure>(std::move(where));
     };
     try {
-        SimSession session(options, std::move(settings), dataFolder_);
+        SimSession session(options, std::move(settings), dataFolder_, pictures_);
         session.Begin();
         PlayInvariants invariants;
         if (std::optional<std::string> broken =

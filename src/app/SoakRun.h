@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PictureCache.h"
 #include "engine/ProcessMeter.h"
 #include "flow/MainSettings.h"
 #include "tools/PlayInvariants.h"
@@ -78,6 +79,8 @@ class SoakRun {
     std::vector<std::filesystem::path> levelFiles_;
     MainSettings settings_;
     std::filesystem::path dataFolder_;
+    // One for every stint's game: painting the screens' pictures again for each would cost most of a stint.
+    std::shared_ptr<engine::PictureCache> pictures_ = std::make_shared<engine::PictureCache>();
     SoakTotals totals_;
     engine::ProcessMeter meter_;
     std::optional<double> timeLimit_;

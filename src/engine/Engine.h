@@ -17,6 +17,7 @@
 #include "engine/MotionSettings.h"
 #include "engine/ObjectTable.h"
 #include "engine/Physics.h"
+#include "engine/PictureCache.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/RenderWorld.h"
@@ -117,6 +118,10 @@ class Engine {
     TouchInput& touch() { return touch_; }
     Keyboard& keyboard() { return keyboard_; }
     MotionSettings& motion() { return motion_; }
+    PictureCache& pictures() { return *pictures_; }
+    // Paints into `pictures` from now on: a tool that runs game after game in one process (the soak, a
+    // sim that restarts the game) lets them share what the first one painted.
+    void SharePictures(std::shared_ptr<PictureCache> pictures) { pictures_ = std::move(pictures); }
     const MotionSettings& motion() const { return motion_; }
     UiSystem& ui() { return ui_; }
     SceneManager& scenes() { return scenes_; }
@@ -223,6 +228,7 @@ class Engine {
     TouchInput touch_;
     Keyboard keyboard_;
     MotionSettings motion_;
+    std::shared_ptr<PictureCache> pictures_ = std::make_shared<PictureCache>();
     // After the touch service, whose over-UI query it sets and clears.
     UiSystem ui_{*this};
     Random random_{DEFAULT_RANDOM_SEED};

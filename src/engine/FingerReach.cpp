@@ -11,6 +11,7 @@
 #include "engine/CylinderCollider.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
+#include "engine/UiFrame.h"
 
 namespace engine {
 namespace {
@@ -92,13 +93,12 @@ std::optional<glm::vec2> FingerReach::PointOn(Engine& engine, const Collider& ta
     if (camera == nullptr || !target.isActiveAndEnabled()) {
         return std::nullopt;
     }
-    engine.ui().UpdateLayout();
+    const UiFrame& ui = engine.ui().Snapshot();
     for (const glm::vec3& point : SurfacePoints(target)) {
         const glm::vec3 projected = camera->WorldToScreenPoint(point);
         const glm::vec2 screen(projected);
-        // The UI's test lays out every canvas, so it comes last.
         if (projected.z > 0.0f && IsInView(engine, screen) && FirstHit(engine, screen) == &target &&
-            !engine.ui().IsPointerOverUi(screen)) {
+            ui.Raycast(screen) == nullptr) {
             return screen;
         }
     }

@@ -16,10 +16,8 @@
 #include "engine/UiPointerTracker.h"
 
 namespace engine {
-namespace {
 
-// The control a touch on this graphic goes to.
-Selectable* ControlAbove(const Graphic* graphic) {
+Selectable* UiSystem::ControlAbove(const Graphic* graphic) {
     if (graphic == nullptr) {
         return nullptr;
     }
@@ -32,8 +30,6 @@ Selectable* ControlAbove(const Graphic* graphic) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 UiSystem::UiSystem(Engine& engine)
     : engine_(engine),

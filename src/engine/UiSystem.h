@@ -47,6 +47,13 @@ class UiSystem {
     // drawing).
     void UpdateLayout();
 
+    // Lays the canvases out and gathers what fingers can reach, once: the frame answers Raycast for any
+    // number of pixels until something in the UI changes. A tool that tries point after point asks this
+    // once instead of laying everything out again for each point.
+    const UiFrame& Snapshot() { return Refresh(); }
+    // The control a touch on this graphic goes to (see ControlAt), or null.
+    static Selectable* ControlAbove(const Graphic* graphic);
+
     // The topmost raycast target under a screen pixel that fingers can reach, or null.
     Graphic* Raycast(const glm::vec2& screen);
     bool IsPointerOverUi(const glm::vec2& screen) { return Raycast(screen) != nullptr; }

@@ -37,7 +37,7 @@ constexpr float AMOUNT_GAP = 16.0f;
 constexpr float FLYING_COIN_DIAMETER = 104.0f;
 
 engine::UiImage& AddCoinImage(ScreenKit& kit, GameObject& object, float diameter) {
-    return ScreenKit::AddPicture(object, CoinArt::Coin(diameter, kit.sprites().pixelsPerUnit()));
+    return ScreenKit::AddPicture(object, kit.PaintedOnce("Coin", diameter, CoinArt::Coin));
 }
 
 MonitorSoft& BuildCounter(ScreenKit& kit, GameObject& area, PersistantCanvas& overlay) {

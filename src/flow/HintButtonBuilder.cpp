@@ -37,7 +37,7 @@ void HintButtonBuilder::Build(ScreenKit& kit, GameObject& root, GameObject& area
     kit.AddText(kit.Element(button, "Word", {0.5f, 0.5f}, {0.0f, 30.0f}, {BUTTON_SIZE.x, 80.0f}), "HINT",
                 WORD_SIZE, ScreenPalette::COCOA);
     GameObject& coin = kit.Element(button, "Coin", {0.5f, 0.5f}, {-60.0f, -38.0f}, glm::vec2(COIN_DIAMETER));
-    ScreenKit::AddPicture(coin, CoinArt::Coin(COIN_DIAMETER, kit.sprites().pixelsPerUnit()));
+    ScreenKit::AddPicture(coin, kit.PaintedOnce("Coin", COIN_DIAMETER, CoinArt::Coin));
     engine::Text& price =
         kit.AddText(kit.Element(button, "Price", {0.5f, 0.5f}, {24.0f, -38.0f}, {160.0f, 60.0f}),
                     std::to_string(settings.price), PRICE_SIZE, ScreenPalette::COCOA);

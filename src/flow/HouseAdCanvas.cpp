@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiImage.h"
+#include "mechanics/LayerPictures.h"
 #include "sdk/LocalMediation.h"
 #include "tutorial/BannerWhiteSpaceHandler.h"
 
@@ -57,9 +59,10 @@ void HouseAdCanvas::ShowHouseCard(bool rewarded, std::uint32_t cakeOfTheDay) {
     if (engine::Text* pitch = pitchText.get()) {
         pitch->SetText(rewarded ? "Watch it all for double coins" : "Bake it today in Torte");
     }
+    LayerPictures pictures(engine().pictures());
     for (std::size_t i = 0; i < CAKE_LAYERS; ++i) {
         if (engine::UiImage* layer = cakeLayers[i].get()) {
-            layer->SetSprite(pictures_.Plain(cake.layers[i]));
+            layer->SetSprite(pictures.Plain(cake.layers[i]));
         }
     }
     UpdateHouseCard(0.0, false);

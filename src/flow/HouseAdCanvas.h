@@ -7,7 +7,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "mechanics/LayerPictures.h"
 #include "rules/BoardTypes.h"
 #include "sdk/HouseAdView.h"
 
@@ -56,6 +55,5 @@ class HouseAdCanvas final : public engine::Component, public HouseAdView {
     // Keeps the banner on top of the white space, whose height follows the safe area.
     void LateUpdate() override;
 
-    LayerPictures pictures_;
     bool rewarded_ = false;
 };

@@ -92,7 +92,7 @@ GameObject& BuildReplayButton(ScreenKit& kit, GameObject& area) {
     face.SetColor(ScreenPalette::RASPBERRY);
     const float iconSize = REPLAY_DIAMETER * REPLAY_ICON_SHARE;
     ScreenKit::AddPicture(kit.Element(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(iconSize)),
-                          ScreenIcons::ReplayArrow(iconSize, kit.sprites().pixelsPerUnit()),
+                          kit.PaintedOnce("Replay arrow", iconSize, ScreenIcons::ReplayArrow),
                           ScreenPalette::CREAM);
     object.AddComponent<engine::Button>().SetTargetGraphic(&face);
     object.AddComponent<ReplayButton>();
@@ -146,7 +146,7 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
     GameObject& root = screens.gameObject();
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root, settings.hint);
-    LayerPictures painted;
+    LayerPictures painted(engine.pictures());
     const LayerPictureSet pictures =
         settings.orderCardIcons ? *settings.orderCardIcons : LayerPictureSet::Painted(painted);
     screens.canvasOrders = OrdersPanelBuilder::Build(kit, root, OrdersPanelPlace::Gameplay, pictures);

@@ -44,7 +44,7 @@ constexpr float COIN_DIAMETER = 124.0f;
 engine::Text& AddCoinAmount(ScreenKit& kit, GameObject& parent, std::int32_t coins) {
     GameObject& row = kit.Element(parent, "Amount", {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 160.0f});
     GameObject& coin = kit.Element(row, "Coin", {0.5f, 0.5f}, {-120.0f, 0.0f}, glm::vec2(COIN_DIAMETER));
-    ScreenKit::AddPicture(coin, CoinArt::Coin(COIN_DIAMETER, kit.sprites().pixelsPerUnit()));
+    ScreenKit::AddPicture(coin, kit.PaintedOnce("Coin", COIN_DIAMETER, CoinArt::Coin));
     return kit.AddText(kit.Element(row, "Coins", {0.5f, 0.5f}, {70.0f, 0.0f}, {260.0f, 140.0f}),
                        "+" + std::to_string(coins), 96.0f, COIN_TEXT);
 }
@@ -59,7 +59,7 @@ void AddStars(ScreenKit& kit, GameObject& panel) {
     for (const Placed star :
          {Placed{-230.0f, -10.0f, 170.0f}, Placed{230.0f, -10.0f, 170.0f}, Placed{0.0f, 30.0f, 230.0f}}) {
         GameObject& object = kit.Element(panel, "Star", {0.5f, 1.0f}, {star.x, star.y}, glm::vec2(star.size));
-        const engine::Sprite shape = ScreenIcons::Star(star.size, kit.sprites().pixelsPerUnit());
+        const engine::Sprite shape = kit.PaintedOnce("Star", star.size, ScreenIcons::Star);
         GameObject& shadow = kit.FullElement(object, "Shadow");
         engine::RectTransform::Of(shadow).SetAnchoredPosition({0.0f, -10.0f});
         ScreenKit::AddPicture(shadow, shape, ScreenPalette::SHADOW);

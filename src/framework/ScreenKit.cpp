@@ -1,6 +1,7 @@
 #include "framework/ScreenKit.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -33,6 +34,12 @@ void Fill(RectTransform& rect, const glm::vec2& grow, const glm::vec2& offset) {
 }  // namespace
 
 ScreenKit::ScreenKit(engine::Engine& engine) : engine_(engine) {}
+
+const engine::Sprite& ScreenKit::PaintedOnce(const std::string& name, float size, const Painter& paint) {
+    const float density = sprites_.pixelsPerUnit();
+    const std::string key = name + " " + std::to_string(size) + " at " + std::to_string(density);
+    return engine_.pictures().Get(key, [&] { return paint(size, density); });
+}
 
 GameObject& ScreenKit::Canvas(GameObject& parent, const std::string& name, int sortingOrder) {
     GameObject& object = engine_.CreateGameObject(name, &parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -44,6 +45,11 @@ class ScreenKit final {
 
     engine::Engine& engine() { return engine_; }
     engine::SpriteFactory& sprites() { return sprites_; }
+
+    // A picture painted in code at the kit's density, `size` units across, painted once while the engine
+    // runs: `name` tells it from every other picture of that size.
+    using Painter = std::function<engine::Sprite(float size, float pixelsPerUnit)>;
+    const engine::Sprite& PaintedOnce(const std::string& name, float size, const Painter& paint);
 
     // A screen-space canvas scaled from the reference layout, drawn over canvases of lower sorting order.
     engine::GameObject& Canvas(engine::GameObject& parent, const std::string& name, int sortingOrder);

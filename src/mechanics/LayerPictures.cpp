@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/CakePalette.h"
+#include "engine/PictureCache.h"
 #include "mechanics/LayerPicturePainter.h"
 
 float LayerPictures::StackStep() {
@@ -13,23 +14,22 @@ float LayerPictures::StackStep() {
 }
 
 const engine::Sprite& LayerPictures::Plain(ColorType color) {
-    return Cached(plain_, color, false);
+    return Cached(color, false);
 }
 
 const engine::Sprite& LayerPictures::Candy(ColorType color) {
-    return Cached(candy_, color, true);
+    return Cached(color, true);
 }
 
-const engine::Sprite& LayerPictures::Cached(Cache& cache, ColorType color, bool candy) {
-    const auto index = static_cast<std::size_t>(color);
-    if (index >= cache.size()) {
-        throw std::out_of_range("No layer picture for ColorType value " +
-                                std::to_string(static_cast<int>(color)));
+const engine::Sprite& LayerPictures::Cached(ColorType color, bool candy) {
+    const int value = static_cast<int>(color);
+    if (value < 0 || value >= COLOR_TYPE_COUNT) {
+        throw std::out_of_range("No layer picture for ColorType value " + std::to_string(value));
     }
-    std::optional<engine::Sprite>& entry = cache[index];
-    if (!entry) {
+    const std::string key =
+        std::string(candy ? "Candy" : "Plain") + " layer picture " + std::to_string(value);
+    return cache_.Get(key, [&] {
         const LayerPicturePainter painter(WIDTH, HEIGHT);
-        entry = engine::Sprite::Whole(painter.Paint(CakeColorsOf(color), candy));
-    }
-    return *entry;
+        return engine::Sprite::Whole(painter.Paint(CakeColorsOf(color), candy));
+    });
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "engine/SpriteTypes.h"
 #include "rules/BoardTypes.h"
 
+namespace engine {
+class PictureCache;
+}
+
 // The order cards' pictures of cake layers: a layer of each of the 13 colours seen from the side and a
 // little above, as the board shows it (sponge, a lighter icing top with drips down its side) and, for a
-// candy layer, with its sprinkles round the side. Drawn in code on first use and kept, one per colour and
-// kind. Not thread-safe.
+// candy layer, with its sprinkles round the side. Drawn in code on first use and kept in the engine's
+// picture cache, one per colour and kind, for every scene after. Not thread-safe.
 class LayerPictures final {
   public:
     static constexpr int WIDTH = 256;
@@ -21,15 +22,14 @@ class LayerPictures final {
     // sponge's height, so that each layer's bottom covers the top of the one below.
     static float StackStep();
 
+    explicit LayerPictures(engine::PictureCache& cache) : cache_(cache) {}
+
     // Throw std::out_of_range for a value outside the 13 colours.
     const engine::Sprite& Plain(ColorType color);
     const engine::Sprite& Candy(ColorType color);
 
   private:
-    using Cache = std::array<std::optional<engine::Sprite>, COLOR_TYPE_COUNT>;
+    const engine::Sprite& Cached(ColorType color, bool candy);
 
-    static const engine::Sprite& Cached(Cache& cache, ColorType color, bool candy);
-
-    Cache plain_;
-    Cache candy_;
+    engine::PictureCache& cache_;
 };

@@ -10,6 +10,8 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/UiFrame.h"
+#include "engine/UiSystem.h"
 
 namespace torte {
 namespace {
@@ -39,14 +41,14 @@ std::optional<glm::vec2> ScreenTapper::EmptyPoint() const {
     if (camera == nullptr) {
         return std::nullopt;
     }
-    engine_.ui().UpdateLayout();
+    const engine::UiFrame& ui = engine_.ui().Snapshot();
     const engine::Rect area = camera->pixelRect();
     // Row by row from the bottom, the rows nearest the player first.
     for (int row = 0; row < EMPTY_GRID; ++row) {
         for (int column = 0; column < EMPTY_GRID; ++column) {
             const glm::vec2 screen(area.x + area.width * (static_cast<float>(column) + 0.5f) / EMPTY_GRID,
                                    area.y + area.height * (static_cast<float>(row) + 0.5f) / EMPTY_GRID);
-            if (IsInView(screen) && FirstHit(screen) == nullptr && !engine_.ui().IsPointerOverUi(screen)) {
+            if (IsInView(screen) && FirstHit(screen) == nullptr && ui.Raycast(screen) == nullptr) {
                 return screen;
             }
         }
@@ -67,7 +69,7 @@ std::vector<glm::vec2> ScreenTapper::ButtonPoints(const engine::Button& button) 
 }
 
 ScreenTapper::ButtonSpot ScreenTapper::LocateButton(const std::string& objectName) const {
-    engine_.ui().UpdateLayout();
+    const engine::UiFrame& ui = engine_.ui().Snapshot();
     const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine_.screen().width()),
                               static_cast<float>(engine_.screen().height())};
     const std::string button = "the button on '" + objectName + "'";
@@ -86,11 +88,12 @@ ScreenTapper::ButtonSpot ScreenTapper::LocateButton(const std::string& objectNam
             if (!screen.Contains(point)) {
                 continue;
             }
-            if (engine_.ui().ControlAt(point) == candidate) {
+            const engine::Graphic* top = ui.Raycast(point);
+            if (engine::UiSystem::ControlAbove(top) == candidate) {
                 return {point, {}};
             }
-            if (const engine::Graphic* cover = engine_.ui().Raycast(point)) {
-                problem = button + " is covered by '" + cover->gameObject().name() + "'";
+            if (top != nullptr) {
+                problem = button + " is covered by '" + top->gameObject().name() + "'";
             }
         }
     }

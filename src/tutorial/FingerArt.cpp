@@ -76,8 +76,9 @@ engine::Sprite FingerArt::PointingHand(float size, float pixelsPerUnit) {
             // The tip sits at (TIP_X, TIP_Y) of the picture.
             const glm::vec2 point((static_cast<float>(x) + 0.5f) * pixel - 0.5f,
                                   0.5f - (static_cast<float>(y) + 0.5f) * pixel);
-            const float hand = HandDistance(point) / pixel;
-            const float inside = (HandDistance(point) + outline) / pixel;
+            const float distance = HandDistance(point);
+            const float hand = distance / pixel;
+            const float inside = (distance + outline) / pixel;
             const float fold = (CreaseDistance(point) - crease) / pixel;
             const float glove = engine::EdgeCoverage(inside) * (1.0f - engine::EdgeCoverage(fold));
             glm::vec4 colour = glm::mix(OUTLINE, GLOVE, glove);

@@ -47,7 +47,7 @@ engine::Animator& BuildFinger(ScreenKit& kit, GameObject& highlight) {
     engine::RectTransform::Of(finger).SetAnchoredPosition(FINGERTIP_OFFSET);
     GameObject& hand = kit.FullElement(finger, FingerAnimations::HAND_CHILD);
     NoFingers(
-        ScreenKit::AddPicture(hand, FingerArt::PointingHand(FINGER_SIZE, kit.sprites().pixelsPerUnit())));
+        ScreenKit::AddPicture(hand, kit.PaintedOnce("Pointing hand", FINGER_SIZE, FingerArt::PointingHand)));
     auto& animator = finger.AddComponent<engine::Animator>();
     FingerAnimations::AddTo(animator);
     return animator;

@@ -5,7 +5,9 @@
 #include "board/StackPosition.h"
 #include "engine/DragRotate.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PictureCache.h"
 #include "engine/PreferenceStore.h"
+#include "engine/UiImage.h"
 #include "flow/FlowTestKit.h"
 #include "flow/GameCanvas.h"
 #include "flow/LevelTextView.h"
@@ -13,6 +15,7 @@
 #include "flow/SoundManager.h"
 #include "flow/StepTextView.h"
 #include "mechanics/GlobalParticleController.h"
+#include "tutorial/FingerAnimations.h"
 
 namespace flow_testing {
 namespace {
@@ -204,6 +207,33 @@ TEST_F(GameFlowTest, ANewMainSceneKeepsTheSurvivingSoundManager) {
 
     EXPECT_EQ(SoundManager::instance()->id(), survivor);
     EXPECT_EQ(engine.FindObjectsOfType<SoundManager>().size(), 1u);
+}
+
+// Every level's start builds the main scene again; what it painted in code the first time is taken from
+// the engine's picture cache, not painted again.
+TEST_F(GameFlowTest, AMainSceneBuiltAgainPaintsNoPictureTwice) {
+    const auto handPicture = [this]() -> const engine::Image* {
+        for (const engine::UiImage* image : engine.FindObjectsOfType<engine::UiImage>(true)) {
+            if (image->gameObject().name() == FingerAnimations::HAND_CHILD) {
+                return image->sprite().image.get();
+            }
+        }
+        return nullptr;
+    };
+    BootToLobby();
+    const std::size_t painted = engine.pictures().count();
+    const engine::Image* hand = handPicture();
+    ASSERT_NE(hand, nullptr) << "the tutorial's hand is not on the main scene";
+    EXPECT_GT(painted, 26u) << "the order cards' 26 layer pictures and the screens' art are painted and kept";
+    const engine::ObjectId firstGame = Game().id();
+
+    engine.scenes().LoadScene(GameScenes::MAIN_SCENE_INDEX);
+    ASSERT_TRUE(StepUntil(
+        [&] { return GameManager::instance() != nullptr && Game().id() != firstGame && LobbyIsUp(); },
+        BOOT_TIMEOUT));
+
+    EXPECT_EQ(engine.pictures().count(), painted);
+    EXPECT_EQ(handPicture(), hand);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "board/CakePalette.h"
+#include "engine/PictureCache.h"
 #include "mechanics/LayerPicturePainter.h"
 #include "mechanics/LayerPictures.h"
 
@@ -37,7 +38,8 @@ ColorType NearestBody(const engine::Color32& pixel) {
 }
 
 TEST(LayerPicturesTest, EachColoursPicturesShowItsSpongeAndOnlyTheCandyOnesCarrySprinkles) {
-    LayerPictures pictures;
+    engine::PictureCache cache;
+    LayerPictures pictures(cache);
     const LayerPicturePainter painter(W, H);
     const LayerPicturePainter::Shape& shape = painter.shape();
     // Low on the sponge's right, below every drip and away from the shine.
