@@ -223,6 +223,10 @@ bool ClickChecker::DropOnto(StackPosition* plate, StackLayer* throughLayer) {
     if (plate == nullptr || lifted == nullptr) {
         return false;
     }
+    if (CarriesMergingLayer()) {
+        PutBack();
+        return false;
+    }
     if (movingLayers.empty()) {
         lifted->RemoveParentStack();
         plate->AddToStack(*lifted);
@@ -234,6 +238,19 @@ bool ClickChecker::DropOnto(StackPosition* plate, StackLayer* throughLayer) {
     }
     currentObject.Reset();
     return true;
+}
+
+bool ClickChecker::CarriesMergingLayer() {
+    const auto merging = [](const StackLayer& layer) {
+        const StackPosition* plate = StackPosition::Of(layer);
+        return plate != nullptr && plate->IsMerging(layer);
+    };
+    if (movingLayers.empty()) {
+        const StackLayer* lifted = LiftedLayer();
+        return lifted != nullptr && merging(*lifted);
+    }
+    return std::any_of(movingLayers.begin(), movingLayers.end(),
+                       [&](const engine::Ref<StackLayer>& moving) { return moving && merging(*moving); });
 }
 
 void ClickChecker::PutBack() {

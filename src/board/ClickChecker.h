@@ -79,8 +79,11 @@ class ClickChecker final : public LiftedLayers {
     // any of them is still moving into its place on the plate.
     bool Lift(StackLayer& layer);
     // Drops the lifted layers onto the plate (a tap on throughLayer, or on the plate itself when null) and
-    // counts the move; false, with nothing moved, when there is no plate to drop onto.
+    // counts the move; false, with nothing moved, when there is no plate to drop onto. Layers of a merge
+    // under way go back down instead: the merge takes them, wherever the finger would put them.
     bool DropOnto(StackPosition* plate, StackLayer* throughLayer);
+    // Some layer lifted is one of the three of a merge under way on its plate.
+    bool CarriesMergingLayer();
     void PutBack();
     // When the lifted layer has been destroyed under the finger (merged away), the rest of its group goes
     // back down and nothing counts as lifted.

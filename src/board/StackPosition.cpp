@@ -215,6 +215,11 @@ bool StackPosition::IsArriving(const StackLayer& layer) const {
                        [&](const engine::Ref<StackLayer>& arriving) { return arriving.get() == &layer; });
 }
 
+bool StackPosition::IsMerging(const StackLayer& layer) const {
+    return std::any_of(mergingLayers_.begin(), mergingLayers_.end(),
+                       [&](const engine::Ref<StackLayer>& merging) { return merging.get() == &layer; });
+}
+
 void StackPosition::RemoveFromStack(StackLayer& stackLayer) {
     EraseFirst(stackLayers, stackLayer);
     Invoke("CheckStackPosition", CHECK_STACK_DELAY, &StackPosition::CheckStackPosition);

@@ -137,6 +137,9 @@ class StackPosition final : public LayerPlate {
     void WaveStack();
     // The layer is still flying to this plate, bouncing onto it or sliding down into its place.
     bool IsArriving(const StackLayer& layer) const override;
+    // The layer is one of the three of the merge under way on this plate. Until the merge has closed up it
+    // stays on the plate: lifted away, it would live on elsewhere and be merged all the same.
+    bool IsMerging(const StackLayer& layer) const;
     // The plate holds exactly the target's cake: its layers, bottom first, are the target's (top first), each
     // with the upgrade and then the identifier the target names.
     bool HoldsCakeOf(const LevelTarget& levelTarget) const;

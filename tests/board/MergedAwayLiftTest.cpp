@@ -36,5 +36,26 @@ TEST_F(MovesTest, AGroupMergedAwayWhileLiftedLeavesNothingLifted) {
     EXPECT_EQ(StepsTaken(), 1);
 }
 
+// Dropped on another plate before the merge has taken it, a merging layer would live on there and be merged
+// all the same: one layer too many on the board. It goes back down onto its own plate instead, and the
+// merge leaves one candy layer and nothing else of the three.
+TEST_F(MovesTest, ALayerOfAMergeUnderWayGoesBackDownInsteadOfOntoAnotherPlate) {
+    LoadBoard(BOARD);
+    TapLayer(1, 1);
+    TapPlate(0);
+    runner.Advance(0.6);
+    TapLayer(0, 3);
+    ASSERT_EQ(clickChecker->currentObject.get(), &LayerAt(0, 3).gameObject());
+    TapPlate(2);
+    EXPECT_EQ(clickChecker->currentObject.get(), nullptr);
+    EXPECT_EQ(PlateAt(2).GetStackLayerAmount(), 1);
+    EXPECT_EQ(StepsTaken(), 1);
+
+    runner.Advance(1.5);
+    ASSERT_EQ(PlateAt(0).GetStackLayerAmount(), 1);
+    EXPECT_EQ(LayerAt(0, 1).GetStackLayerUpgrade(), StackLayerUpgrade::Candies);
+    EXPECT_EQ(PlateAt(2).GetStackLayerAmount(), 1);
+}
+
 }  // namespace
 }  // namespace board_testing
