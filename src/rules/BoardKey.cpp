@@ -186,10 +186,9 @@ std::uint64_t SortKey(bool merges, std::uint32_t number) {
     return (merges ? 0 : std::uint64_t{1} << 32) | number;
 }
 
-void AppendWord(std::uint32_t word, std::string& key) {
-    char bytes[sizeof word];
-    std::memcpy(bytes, &word, sizeof word);
-    key.append(bytes, sizeof word);
+void PutWord(std::uint32_t word, char*& out) {
+    std::memcpy(out, &word, sizeof word);
+    out += sizeof word;
 }
 
 }  // namespace
@@ -206,10 +205,11 @@ void BoardKey::Join(std::int32_t matchingListsCount, std::string& key) {
             sortKeys_[at] = moving;
         }
     }
-    key.clear();
-    AppendWord(static_cast<std::uint32_t>(matchingListsCount), key);
+    key.resize(KeyLength());
+    char* out = key.data();
+    PutWord(static_cast<std::uint32_t>(matchingListsCount), out);
     for (const std::uint64_t plate : sortKeys_) {
-        AppendWord(static_cast<std::uint32_t>(plate), key);
+        PutWord(static_cast<std::uint32_t>(plate), out);
     }
 }
 
