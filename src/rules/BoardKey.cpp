@@ -1,6 +1,8 @@
 #include "rules/BoardKey.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace rules {
 
@@ -33,6 +35,16 @@ void WriteNumber(std::int32_t value, std::string& out) {
 class KeyReader {
   public:
     explicit KeyReader(std::string_view key) : key_(key) {}
+
+    std::uint32_t Word() {
+        if (key_.size() - at_ < sizeof(std::uint32_t)) {
+            throw std::out_of_range("a board key ends inside a number");
+        }
+        std::uint32_t word = 0;
+        std::memcpy(&word, key_.data() + at_, sizeof word);
+        at_ += sizeof word;
+        return word;
+    }
 
     std::uint8_t Byte() { return static_cast<std::uint8_t>(key_.at(at_++)); }
     std::uint8_t Peek() const { return static_cast<std::uint8_t>(key_.at(at_)); }
@@ -89,6 +101,7 @@ BoardKey::BoardKey(const BoardState& start) : level_(start.level) {
         }
     }
     FindAlikeLayers(onBoard);
+    sortKeys_.resize(mergeEnabled_.size());
     platesInterchangeable_ = level_->levelType != LevelType::Ordered;
     if (platesInterchangeable_) {
         // Key order: the merging plates, then the others.
@@ -134,6 +147,7 @@ void BoardKey::FindAlikeLayers(const std::vector<bool>& onBoard) {
 }
 
 void BoardKey::EncodePlate(const Plate& plate, std::string& out) const {
+    out.clear();
     WriteNumber(static_cast<std::int32_t>(plate.layers.size()), out);
     for (std::size_t i = 0; i < plate.layers.size(); ++i) {
         const Layer& layer = plate.layers[i];
@@ -160,123 +174,123 @@ void BoardKey::EncodePlate(const Plate& plate, std::string& out) const {
     }
 }
 
+std::uint32_t BoardKey::PlateNumber(const Plate& plate) {
+    EncodePlate(plate, plateKey_);
+    return plates_.Intern(plateKey_);
+}
+
 namespace {
 
-// Key order: the merging plates first, then the others, each kind in the order of their own keys.
-bool BeforeInKey(bool mergesA, const std::string& keyA, bool mergesB, const std::string& keyB) {
-    return mergesA != mergesB ? mergesA : keyA < keyB;
+// Key order: the merging plates first, then the others, each kind by number.
+std::uint64_t SortKey(bool merges, std::uint32_t number) {
+    return (merges ? 0 : std::uint64_t{1} << 32) | number;
+}
+
+void PutWord(std::uint32_t word, char*& out) {
+    std::memcpy(out, &word, sizeof word);
+    out += sizeof word;
 }
 
 }  // namespace
 
-void BoardKey::EncodePlates(const BoardState& state, PlateKeys& plates) const {
-    plates.keys.resize(state.plates.size());
-    plates.order.resize(state.plates.size());
-    for (std::size_t p = 0; p < state.plates.size(); ++p) {
-        plates.keys[p].clear();
-        EncodePlate(state.plates[p], plates.keys[p]);
-        plates.order[p] = p;
-    }
+void BoardKey::Join(std::int32_t matchingListsCount, std::string& key) {
     if (platesInterchangeable_) {
-        std::sort(plates.order.begin(), plates.order.end(), [&](std::size_t a, std::size_t b) {
-            return BeforeInKey(state.plates[a].mergeEnabled, plates.keys[a], state.plates[b].mergeEnabled,
-                               plates.keys[b]);
-        });
+        // Short, and after a move all but two plates are in order already.
+        for (std::size_t i = 1; i < sortKeys_.size(); ++i) {
+            const std::uint64_t moving = sortKeys_[i];
+            std::size_t at = i;
+            for (; at > 0 && sortKeys_[at - 1] > moving; --at) {
+                sortKeys_[at] = sortKeys_[at - 1];
+            }
+            sortKeys_[at] = moving;
+        }
+    }
+    key.resize(KeyLength());
+    char* out = key.data();
+    PutWord(static_cast<std::uint32_t>(matchingListsCount), out);
+    for (const std::uint64_t plate : sortKeys_) {
+        PutWord(static_cast<std::uint32_t>(plate), out);
     }
 }
 
-void BoardKey::Encode(const BoardState& state, std::string& key) const {
-    EncodePlates(state, plates_);
-    Join(state, plates_, key);
+void BoardKey::Encode(const BoardState& state, std::string& key) {
+    if (state.plates.size() != sortKeys_.size()) {
+        throw std::invalid_argument("a board of " + std::to_string(state.plates.size()) +
+                                    " plates for a level of " + std::to_string(sortKeys_.size()));
+    }
+    for (std::size_t p = 0; p < state.plates.size(); ++p) {
+        sortKeys_[p] = SortKey(state.plates[p].mergeEnabled, PlateNumber(state.plates[p]));
+    }
+    Join(state.matchingListsCount, key);
 }
 
-void BoardKey::Join(const BoardState& state, const PlateKeys& plates, std::string& key) {
-    key.clear();
-    WriteNumber(state.matchingListsCount, key);
-    for (const std::size_t plate : plates.order) {
-        key.append(plates.keys[plate]);
+void BoardKey::EncodeAfterMove(std::string_view before, std::int32_t matchingListsCount, std::int32_t from,
+                               std::uint32_t fromNumber, std::int32_t to, std::uint32_t toNumber,
+                               std::string& key) {
+    KeyReader reader(before);
+    reader.Word();
+    for (std::size_t p = 0; p < sortKeys_.size(); ++p) {
+        std::uint32_t number = reader.Word();
+        if (p == static_cast<std::size_t>(from)) {
+            number = fromNumber;
+        } else if (p == static_cast<std::size_t>(to)) {
+            number = toNumber;
+        }
+        sortKeys_[p] = SortKey(mergeEnabled_[p], number);
     }
+    Join(matchingListsCount, key);
 }
 
-void BoardKey::EncodeAfterMove(const BoardState& state, const PlateKeys& before, std::int32_t from,
-                               std::int32_t to, std::string& key) const {
-    const std::array<std::size_t, 2> changed{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        movedKeys_[i].clear();
-        EncodePlate(state.plates[changed[i]], movedKeys_[i]);
-    }
-    key.clear();
-    WriteNumber(state.matchingListsCount, key);
-    const auto keyOf = [&](std::size_t plate) -> const std::string& {
-        return plate == changed[0] ? movedKeys_[0] : plate == changed[1] ? movedKeys_[1] : before.keys[plate];
-    };
-    if (!platesInterchangeable_) {
-        for (std::size_t p = 0; p < before.keys.size(); ++p) {
-            key.append(keyOf(p));
-        }
-        return;
-    }
-    // The other plates keep their order; the two new keys go in where they belong.
-    const auto earlier = [&](std::size_t a, std::size_t b) {
-        return BeforeInKey(state.plates[a].mergeEnabled, keyOf(a), state.plates[b].mergeEnabled, keyOf(b));
-    };
-    std::array<std::size_t, 2> moved = changed;
-    if (earlier(moved[1], moved[0])) {
-        std::swap(moved[0], moved[1]);
-    }
-    std::size_t next = 0;
-    for (const std::size_t plate : before.order) {
-        if (plate == moved[0] || plate == moved[1]) {
-            continue;
-        }
-        for (; next < moved.size() && earlier(moved[next], plate); ++next) {
-            key.append(keyOf(moved[next]));
-        }
-        key.append(before.keys[plate]);
-    }
-    for (; next < moved.size(); ++next) {
-        key.append(keyOf(moved[next]));
-    }
+std::int32_t BoardKey::CountOf(std::string_view key) {
+    return static_cast<std::int32_t>(KeyReader(key).Word());
+}
+
+std::uint32_t BoardKey::PlateNumberAt(std::string_view key, std::size_t place) {
+    return KeyReader(key.substr((place + 1) * sizeof(std::uint32_t))).Word();
 }
 
 void BoardKey::Decode(std::string_view key, std::int32_t currentSteps, BoardState& state) const {
     KeyReader reader(key);
     state.level = level_;
     state.currentSteps = currentSteps;
-    state.matchingListsCount = reader.Number();
+    state.matchingListsCount = static_cast<std::int32_t>(reader.Word());
     state.won = false;
     state.lost = false;
     state.plates.resize(mergeEnabled_.size());
     std::fill(placed_.begin(), placed_.end(), 0);
     for (std::size_t p = 0; p < mergeEnabled_.size(); ++p) {
-        Plate& plate = state.plates[p];
-        plate.mergeEnabled = mergeEnabled_[p];
-        plate.mayComplete = true;
-        plate.layers.resize(static_cast<std::size_t>(reader.Number()));
-        for (std::size_t i = 0; i < plate.layers.size(); ++i) {
-            Layer& layer = plate.layers[i];
-            std::int32_t keyId = 0;
-            std::uint8_t flags = 0;
-            if (const std::uint8_t first = reader.Peek(); (first & 0x81) == 0x01) {
-                keyId = reader.Byte() >> 1;
-            } else {
-                keyId = reader.Number();
-                flags = reader.Byte();
-            }
-            const auto alike = static_cast<std::size_t>(keyId);
-            const std::int32_t id = alikeLayers_[alike][placed_[alike]++];
-            const Layer& starting = startingLayers_[static_cast<std::size_t>(id)];
-            layer.id = id;
-            layer.layerID = starting.layerID;
-            layer.kind = static_cast<StackLayerType>(flags & KIND_MASK);
-            layer.upgrade = (flags & CANDIES) != 0 ? StackLayerUpgrade::Candies : StackLayerUpgrade::Default;
-            layer.canBePicked = (flags & BLOCKED) == 0;
-            layer.finished = false;
-            layer.stackOrder = (flags & OWN_ORDER) != 0 ? reader.Number() : static_cast<std::int32_t>(i) + 1;
-            layer.beeNumber = (flags & BEE_NUMBER) != 0 ? reader.Number() : 0;
-            // Every opening took one lock off the amount the layer started with.
-            layer.lockAmount = starting.lockAmount - (LockRank(starting.kind) - LockRank(layer.kind));
+        DecodePlate(plates_.KeyOf(reader.Word()), p, state.plates[p]);
+    }
+}
+
+void BoardKey::DecodePlate(std::string_view plateKey, std::size_t place, Plate& plate) const {
+    KeyReader reader(plateKey);
+    plate.mergeEnabled = mergeEnabled_[place];
+    plate.mayComplete = true;
+    plate.layers.resize(static_cast<std::size_t>(reader.Number()));
+    for (std::size_t i = 0; i < plate.layers.size(); ++i) {
+        Layer& layer = plate.layers[i];
+        std::int32_t keyId = 0;
+        std::uint8_t flags = 0;
+        if (const std::uint8_t first = reader.Peek(); (first & 0x81) == 0x01) {
+            keyId = reader.Byte() >> 1;
+        } else {
+            keyId = reader.Number();
+            flags = reader.Byte();
         }
+        const auto alike = static_cast<std::size_t>(keyId);
+        const std::int32_t id = alikeLayers_[alike][placed_[alike]++];
+        const Layer& starting = startingLayers_[static_cast<std::size_t>(id)];
+        layer.id = id;
+        layer.layerID = starting.layerID;
+        layer.kind = static_cast<StackLayerType>(flags & KIND_MASK);
+        layer.upgrade = (flags & CANDIES) != 0 ? StackLayerUpgrade::Candies : StackLayerUpgrade::Default;
+        layer.canBePicked = (flags & BLOCKED) == 0;
+        layer.finished = false;
+        layer.stackOrder = (flags & OWN_ORDER) != 0 ? reader.Number() : static_cast<std::int32_t>(i) + 1;
+        layer.beeNumber = (flags & BEE_NUMBER) != 0 ? reader.Number() : 0;
+        // Every opening took one lock off the amount the layer started with.
+        layer.lockAmount = starting.lockAmount - (LockRank(starting.kind) - LockRank(layer.kind));
     }
 }
 

@@ -10,7 +10,8 @@
 namespace rules {
 
 struct SolveOptions {
-    // The search stops, undecided, once it has kept this many boards (some 60 bytes each).
+    // The search stops, undecided, once it has kept this many boards: some 70 bytes each on ten plates, and
+    // as much again at most for the moves it remembers.
     std::uint64_t maxStates = 5'000'000;
     // When given, the search stops, undecided, soon after another thread sets it.
     const std::atomic<bool>* stop = nullptr;
@@ -29,7 +30,8 @@ struct SolveResult {
 };
 
 // Breadth-first over the boards at rest, each board once. Deterministic for a given `stop`, runs on the
-// calling thread, reads no clock.
+// calling thread, reads no clock. A move that finishes no cake is played out once for each pair of plates it
+// joins and looked up after that.
 SolveResult Solve(const BoardState& state, const SolveOptions& options = {});
 
 }  // namespace rules

@@ -1,73 +1,44 @@
 #include "rules/StateTable.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace rules {
 
-std::uint64_t StateTable::Hash(std::string_view key) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
-    std::size_t at = 0;
-    const auto mix = [&hash](std::uint64_t chunk) {
-        hash = (hash ^ chunk) * 0xBF58476D1CE4E5B9ull;
-        hash ^= hash >> 31;
-    };
-    for (; at + 8 <= key.size(); at += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, key.data() + at, 8);
-        mix(chunk);
-    }
-    if (at < key.size()) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, key.data() + at, key.size() - at);
-        mix(chunk);
-    }
-    hash *= 0x94D049BB133111EBull;
-    return hash ^ (hash >> 29);
+namespace {
+
+constexpr unsigned KEYS_PER_CHUNK_BITS = 14;
+constexpr std::uint32_t KEYS_PER_CHUNK = 1u << KEYS_PER_CHUNK_BITS;
+
+}  // namespace
+
+char* StateTable::KeyAt(std::uint32_t index) const {
+    return chunks_[index >> KEYS_PER_CHUNK_BITS].get() + (index & (KEYS_PER_CHUNK - 1)) * keyLength_;
 }
 
 std::string_view StateTable::KeyOf(std::uint32_t index) const {
-    const Entry& entry = entries_[index];
-    return std::string_view(arena_).substr(entry.keyOffset, entry.keyLength);
+    return {KeyAt(index), keyLength_};
 }
 
-std::pair<std::uint32_t, bool> StateTable::Insert(std::string_view key, std::uint32_t parent) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
-        Grow();
+std::pair<std::uint32_t, bool> StateTable::Insert(std::string_view key, std::uint64_t hash,
+                                                  std::uint32_t parent) {
+    if (key.size() != keyLength_) {
+        throw std::invalid_argument("a key of " + std::to_string(key.size()) + " bytes in a table of " +
+                                    std::to_string(keyLength_));
     }
-    const auto hash = static_cast<std::uint32_t>(Hash(key));
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::uint64_t held = slots_[slot];
-        if (held == 0) {
-            const auto index = static_cast<std::uint32_t>(entries_.size());
-            entries_.push_back({.keyOffset = arena_.size(),
-                                .keyLength = static_cast<std::uint32_t>(key.size()),
-                                .parent = parent});
-            arena_.append(key);
-            slots_[slot] = (static_cast<std::uint64_t>(hash) << 32) | (index + 1);
-            return {index, true};
+    const auto next = static_cast<std::uint32_t>(parents_.size());
+    const auto found = slots_.FindOrAdd(hash, next, [&](std::uint32_t entry) {
+        return std::memcmp(KeyAt(entry), key.data(), keyLength_) == 0;
+    });
+    if (found.second) {
+        if ((next & (KEYS_PER_CHUNK - 1)) == 0) {
+            chunks_.push_back(std::make_unique_for_overwrite<char[]>(KEYS_PER_CHUNK * keyLength_));
         }
-        const auto heldIndex = static_cast<std::uint32_t>(held) - 1;
-        if (static_cast<std::uint32_t>(held >> 32) == hash && KeyOf(heldIndex) == key) {
-            return {heldIndex, false};
-        }
+        std::memcpy(KeyAt(next), key.data(), keyLength_);
+        parents_.push_back(parent);
     }
-}
-
-void StateTable::Grow() {
-    std::vector<std::uint64_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
-    const std::size_t mask = slots_.size() - 1;
-    for (const std::uint64_t held : old) {
-        if (held == 0) {
-            continue;
-        }
-        std::size_t slot = (held >> 32) & mask;
-        while (slots_[slot] != 0) {
-            slot = (slot + 1) & mask;
-        }
-        slots_[slot] = held;
-    }
+    return found;
 }
 
 }  // namespace rules

@@ -1,41 +1,47 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// The boards a search has reached, each once, by key, with the board each was first reached from.
+#include "rules/HashSlots.h"
+
+// The boards a search has reached, each once, by key, with the board each was first reached from. Every key
+// of one search has the same length, so a board's key is found from its index alone.
 namespace rules {
 
 class StateTable {
   public:
     static constexpr std::uint32_t NO_PARENT = UINT32_MAX;
 
-    struct Entry {
-        std::uint64_t keyOffset = 0;
-        std::uint32_t keyLength = 0;
-        // The board it was first reached from.
-        std::uint32_t parent = NO_PARENT;
-    };
+    explicit StateTable(std::size_t keyLength) : keyLength_(keyLength) {}
 
-    // Adds the key unless it is there; returns its index, and whether it was new.
-    std::pair<std::uint32_t, bool> Insert(std::string_view key, std::uint32_t parent);
+    // Makes room for `count` more keys at once, so that slots prefetched before they are filed stay put.
+    void Reserve(std::size_t count) { slots_.Reserve(parents_.size() + count); }
+    void Prefetch(std::uint64_t hash) const { slots_.Prefetch(hash); }
 
-    std::size_t size() const { return entries_.size(); }
-    const Entry& operator[](std::uint32_t index) const { return entries_[index]; }
+    // Adds the key unless it is there; returns its index, and whether it was new. `hash` is HashKey(key).
+    // Throws std::invalid_argument for a key of another length.
+    std::pair<std::uint32_t, bool> Insert(std::string_view key, std::uint64_t hash, std::uint32_t parent);
+    std::pair<std::uint32_t, bool> Insert(std::string_view key, std::uint32_t parent) {
+        return Insert(key, HashKey(key), parent);
+    }
+
+    std::size_t size() const { return parents_.size(); }
+    // The board it was first reached from.
+    std::uint32_t ParentOf(std::uint32_t index) const { return parents_[index]; }
     std::string_view KeyOf(std::uint32_t index) const;
 
   private:
-    static std::uint64_t Hash(std::string_view key);
-    void Grow();
+    char* KeyAt(std::uint32_t index) const;
 
-    std::vector<Entry> entries_;
-    // The keys, one after the other.
-    std::string arena_;
-    // The key's hash in the high half and its entry index + 1 in the low half, 0 for a free slot; a power of
-    // two long, at most half full.
-    std::vector<std::uint64_t> slots_;
+    std::size_t keyLength_;
+    std::vector<std::uint32_t> parents_;
+    // The keys by index, in chunks of a fixed count that never move once written, so growing copies none.
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    HashSlots slots_;
 };
 
 }  // namespace rules

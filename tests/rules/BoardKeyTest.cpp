@@ -34,7 +34,7 @@ TEST(BoardKeyTest, ABoardReadBackFromItsKeyIsTheSameBoard) {
         const rules::BoardState board = EverythingBoard(type);
         ASSERT_FALSE(board.plates[0].layers[0].canBePicked);
         ASSERT_EQ(board.plates[1].layers[0].stackOrder, 2);
-        const rules::BoardKey keys(board);
+        rules::BoardKey keys(board);
         std::string key;
         keys.Encode(board, key);
         rules::BoardState decoded;
@@ -54,7 +54,7 @@ TEST(BoardKeyTest, PlatesThatOnlySwapPlacesAreOneBoardUnlessTheLevelIsOrdered) {
             {.plates = {{{Lay(C::Red)}}, {{Lay(C::Blue)}}, {}, {}}, .targets = {}, .levelType = type});
         rules::BoardState swapped = board;
         std::swap(swapped.plates[0], swapped.plates[1]);
-        const rules::BoardKey keys(board);
+        rules::BoardKey keys(board);
         std::string key;
         std::string swappedKey;
         keys.Encode(board, key);
@@ -68,7 +68,7 @@ TEST(BoardKeyTest, APlateThatMergesIsNotOneThatDoesNot) {
         MakeBoard({.plates = {{{Lay(C::Red)}}, {.layers = {}, .mergeEnabled = false}, {}}, .targets = {}});
     rules::BoardState onMerging = Play(board, {.plate = 0, .order = 1, .target = 2}).state;
     rules::BoardState onOther = Play(board, {.plate = 0, .order = 1, .target = 1}).state;
-    const rules::BoardKey keys(board);
+    rules::BoardKey keys(board);
     std::string a;
     std::string b;
     keys.Encode(onMerging, a);
@@ -93,7 +93,7 @@ TEST(BoardKeyTest, LayersTheLevelMadeAlikeAreWrittenAlike) {
         rules::BoardState swapped = board;
         // Both stand at the bottom, so each keeps its stack order.
         std::swap(swapped.plates[0].layers[0], swapped.plates[1].layers[0]);
-        const rules::BoardKey keys(board);
+        rules::BoardKey keys(board);
         std::string key;
         std::string swappedKey;
         keys.Encode(board, key);
