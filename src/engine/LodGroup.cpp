@@ -53,6 +53,11 @@ void LodGroup::SetRoundLevels(const glm::vec3& center, float radius, std::span<c
                               float outlinePixels) {
     std::vector<float> limits;
     for (std::size_t i = 1; i < segmentLevels.size(); ++i) {
+        if (segmentLevels[i] < 3 || segmentLevels[i] >= segmentLevels[i - 1]) {
+            throw std::invalid_argument("LodGroup: level " + std::to_string(i) + "'s " +
+                                        std::to_string(segmentLevels[i]) +
+                                        " segments must be at least 3 and fewer than the level before it");
+        }
         limits.push_back(LargestRoundRadius(segmentLevels[i], outlinePixels));
     }
     RequireRadius(radius);

@@ -44,7 +44,8 @@ class LodGroup final : public Component {
 
     // Both at once for an object whose round parts, on a circle of `radius` about `center`, are made with
     // `segmentLevels` segments round them, finest first: each coarser level takes over once its outline
-    // stays within `outlinePixels` of the true circle. Throws std::invalid_argument unless the counts fall.
+    // stays within `outlinePixels` of the true circle. Throws std::invalid_argument unless the counts fall
+    // (and stay at 3 or more).
     void SetRoundLevels(const glm::vec3& center, float radius, std::span<const int> segmentLevels,
                         float outlinePixels = OUTLINE_PIXELS);
 
