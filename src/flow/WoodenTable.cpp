@@ -43,6 +43,10 @@ std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, R
     return mesh;
 }
 
+// The rim of the table is a long, sharp outline against the background: its coarser levels keep it closer to
+// a circle than the engine's default.
+constexpr float OUTLINE_PIXELS = 0.3f;
+
 // The table's levels of detail, finest first: the whole count of segments, then fewer in steps.
 std::vector<int> SegmentLevels(int segments) {
     constexpr std::array<float, 3> SHARES{0.75f, 0.5f, 0.375f};
@@ -69,7 +73,7 @@ void WoodenTable::AddTo(engine::Engine& engine, engine::GameObject& table, const
     edge->SetTexture(wood);
     const std::vector<int> levels = SegmentLevels(size.segments);
     auto& detail = table.AddComponent<engine::LodGroup>();
-    detail.SetRoundLevels({0.0f, -size.thickness * 0.5f, 0.0f}, size.radius, levels);
+    detail.SetRoundLevels({0.0f, -size.thickness * 0.5f, 0.0f}, size.radius, levels, OUTLINE_PIXELS);
     const auto withSegments = [&size, &levels](std::shared_ptr<engine::Mesh> (*part)(const Size&)) {
         return engine::MeshLod::Build(levels, [&size, part](int segments) {
             Size detailed = size;

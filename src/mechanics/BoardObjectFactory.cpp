@@ -53,6 +53,9 @@ constexpr int LAYER_SEGMENTS = 40;
 // fewer segments, each level once its outline looks as round as the finest.
 constexpr std::array<int, 4> PLATE_SEGMENT_LEVELS{PLATE_SEGMENTS, 36, 24, 16};
 constexpr std::array<int, 4> LAYER_SEGMENT_LEVELS{LAYER_SEGMENTS, 32, 24, 16};
+// Closer than the engine's default: the board's dark plates and bright layers stand out sharply against each
+// other and the table, where half a pixel along every outline already shows.
+constexpr float BOARD_OUTLINE_PIXELS = 0.3f;
 constexpr int LAYER_BEVEL_SEGMENTS = 3;
 // The icing's height as a share of the layer height, and its rounded edge as a share of its own height.
 constexpr float ICING_SHARE = 0.22f;
@@ -301,7 +304,8 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
     plate.waveMotion = &WaveMotion::AttachTo(object);
     plate.cakeCompleteTemplate = cakeComplete_->Template();
     auto& detail = object.AddComponent<engine::LodGroup>();
-    detail.SetRoundLevels({0.0f, -PLATE_THICKNESS * 0.5f, 0.0f}, PLATE_RADIUS, PLATE_SEGMENT_LEVELS);
+    detail.SetRoundLevels({0.0f, -PLATE_THICKNESS * 0.5f, 0.0f}, PLATE_RADIUS, PLATE_SEGMENT_LEVELS,
+                          BOARD_OUTLINE_PIXELS);
     AddPart(engine, object, "Plate", plate_, &detail);
     auto& dropMark = object.AddComponent<DropTargetMark>();
     dropMark.stackPosition = plate;
@@ -324,7 +328,8 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
 
     auto& properties = object.AddComponent<StackLayerProperties>();
     auto& detail = object.AddComponent<engine::LodGroup>();
-    detail.SetRoundLevels({0.0f, height * 0.5f, 0.0f}, LAYER_RADIUS + ICING_OVERHANG, LAYER_SEGMENT_LEVELS);
+    detail.SetRoundLevels({0.0f, height * 0.5f, 0.0f}, LAYER_RADIUS + ICING_OVERHANG, LAYER_SEGMENT_LEVELS,
+                          BOARD_OUTLINE_PIXELS);
     engine::MeshRenderer& body = AddPart(engine, object, "Body", layerBody_, &detail);
     body.SetCastsShadow(true);
     body.SetShadowRadius(LAYER_RADIUS);
