@@ -2,12 +2,18 @@
 // drawn offscreen. A frame is timed from the engine step until its picture is finished: one pixel is read
 // back, so the GPU's work counts too (on a software rasteriser it is most of the frame).
 //
-// Three cases: the board as a level shows it (a table, ten plates, 140 cake layers of body and icing, 200
-// candies, a HUD of 20 images and 10 texts), the floor every frame pays (the table, the background and one
-// full-screen image at the same size and multisampling), and the board with its layers doubled (stacks twice
-// as tall, their tops partly out of view: the mesh_instances counter says how many were drawn). After the
-// runs it prints the two figures the renderer is held to, and exits with 1 when one is missed:
+// The cases: the board as a level shows it (a table, ten plates, 140 cake layers of body and icing, 200
+// candies, a HUD of 20 images and 10 texts), with its levels of detail; the same board at full detail, every
+// layer, plate and the table at its finest; the same board bare, its meshes as the renderer drew them drawn
+// again by a minimal loop with no engine (support/BareMeshFrame.h), so that board / bare is what the engine
+// and the renderer add to the triangles themselves (the HUD among it); the floor every frame pays (the table,
+// the background and one full-screen image at the same size and multisampling); and the board with its
+// layers doubled (stacks twice as tall, their tops partly out of view: the mesh_instances counter says how
+// many were drawn). After the runs it prints the figures the renderer is held to, and exits with 1 when one
+// is missed:
 //   board time / floor time    at most 1.5
+//   board time / bare time     at most 1.1
+//   board picture vs the full-detail one    PSNR at least 45 dB
 //   draw calls, 280 vs 140     equal: batching ties the calls to meshes and shading, not to objects.
 #include <benchmark/benchmark.h>
 
@@ -22,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -31,11 +38,14 @@
 #include "app/TestScene.h"
 #include "board/CakePalette.h"
 #include "board/StackLayerSettingsSO.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
 #include "engine/FontFinder.h"
 #include "engine/GameObject.h"
+#include "engine/ImageComparison.h"
+#include "engine/LodGroup.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshBuilder.h"
@@ -49,6 +59,7 @@
 #include "engine/platform/sdl/OffscreenContext.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
+#include "support/BareMeshFrame.h"
 
 namespace {
 
@@ -68,6 +79,8 @@ constexpr int CANDIES = 200;
 constexpr int WARM_UP_FRAMES = 5;
 constexpr double MIN_SECONDS_PER_CASE = 2.0;
 constexpr double MAX_BOARD_OVER_FLOOR = 1.5;
+constexpr double MAX_BOARD_OVER_BARE = 1.1;
+constexpr double MIN_DETAIL_PSNR = 45.0;
 
 // One plate in the middle of the table, the others in a ring round it.
 constexpr float PLATE_RING_RADIUS = 2.2f;
@@ -92,16 +105,29 @@ constexpr std::array<glm::vec4, 5> CANDY_TINTS{{{1.0f, 0.45f, 0.65f, 1.0f},
 
 enum class Scene { Floor, Board };
 
+// How a case draws its scene.
+enum class Drawing {
+    // Through the engine and its renderer, with levels of detail.
+    Engine,
+    // The same at full detail.
+    FullDetail,
+    // What the renderer drew, drawn again by a minimal loop.
+    Bare,
+};
+
 // What one case drew and how long its frames took.
 struct CaseResult {
     double medianSeconds = 0.0;
     int drawCalls = 0;
+    long long triangles = 0;
 };
 
 // The last run of each case, read by main once every case has run.
 struct Results {
     std::optional<CaseResult> floor;
     std::optional<CaseResult> board;
+    std::optional<CaseResult> fullDetailBoard;
+    std::optional<CaseResult> bareBoard;
     std::optional<CaseResult> doubledBoard;
 };
 
@@ -130,11 +156,15 @@ class FrameRig {
     FrameRig& operator=(const FrameRig&) = delete;
 
     Engine& engine() { return engine_; }
-    const engine::GlRenderer& renderer() const { return *renderer_; }
+    engine::GlRenderer& renderer() { return *renderer_; }
 
     // Steps one engine frame and returns once the GPU has finished its picture.
     void DrawFinishedFrame() {
         runner_.StepFrame();
+        WaitForPicture();
+    }
+
+    static void WaitForPicture() {
         std::array<std::uint8_t, 4> pixel{};
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         benchmark::DoNotOptimize(pixel);
@@ -159,11 +189,11 @@ class FrameRig {
     std::unique_ptr<engine::GlUiRenderer> ui_;
 };
 
-void AddCamera(Engine& engine) {
+engine::Camera& AddCamera(Engine& engine) {
     GameObject& pivot = engine.CreateGameObject("Camera Pivot");
     pivot.transform().SetPosition({0.0f, 1.6f, 0.0f});
     pivot.transform().SetEulerAngles({CAMERA_PITCH, CAMERA_YAW, 0.0f});
-    torte::TestScene::AddViewCamera(engine, pivot, CAMERA_DISTANCE);
+    return torte::TestScene::AddViewCamera(engine, pivot, CAMERA_DISTANCE);
 }
 
 glm::vec3 PlatePosition(int plate) {
@@ -224,12 +254,15 @@ void AddBoard(Engine& engine, int layers) {
 
     std::vector<GameObject*> plates;
     std::vector<GameObject*> stackTops(PLATES, nullptr);
+    std::vector<engine::LodGroup*> stackDetails(PLATES, nullptr);
     std::vector<int> stackHeights(PLATES, 0);
     std::vector<std::shared_ptr<const Material>> topGlazes(PLATES);
     for (int i = 0; i < PLATES; ++i) {
         GameObject& plate = engine.CreateGameObject("Plate " + std::to_string(i + 1));
         plate.transform().SetPosition(PlatePosition(i));
-        MeshRenderer& dish = plate.AddComponent<MeshRenderer>(plateMesh, plateMaterial);
+        MeshRenderer& dish = plate.AddComponent<MeshRenderer>();
+        dish.SetMeshLod(plateMesh, &CakeShapes::AddPlateDetail(plate));
+        dish.SetMaterial(plateMaterial);
         dish.SetCastsShadow(true);
         dish.SetShadowRadius(CakeShapes::PLATE_RADIUS * 1.25f);
         plates.push_back(&plate);
@@ -244,15 +277,18 @@ void AddBoard(Engine& engine, int layers) {
                  CakeShapes::LAYER_HEIGHT * static_cast<float>(stackHeights[stack]),
              0.0f});
         layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(i), 0.0f});
-        MeshRenderer::AddPart(engine, layer, "Body", body, color.mainMaterial);
-        MeshRenderer::AddPart(engine, layer, "Icing", icing, color.toppingMaterial);
+        engine::LodGroup& detail = CakeShapes::AddLayerDetail(layer);
+        MeshRenderer::AddPart(engine, layer, "Body", body, color.mainMaterial, detail);
+        MeshRenderer::AddPart(engine, layer, "Icing", icing, color.toppingMaterial, detail);
         stackTops[stack] = &layer;
+        stackDetails[stack] = &detail;
         topGlazes[stack] = color.toppingMaterial;
         ++stackHeights[stack];
     }
     for (std::size_t stack = 0; stack < stackTops.size(); ++stack) {
         if (stackTops[stack] != nullptr) {
-            MeshRenderer::AddPart(engine, *stackTops[stack], "Icing Top", icingTop, topGlazes[stack]);
+            MeshRenderer::AddPart(engine, *stackTops[stack], "Icing Top", icingTop, topGlazes[stack],
+                                  *stackDetails[stack]);
         }
     }
 
@@ -358,16 +394,32 @@ void AddFullScreenImage(Engine& engine) {
     veil.gameObject().AddComponent<engine::UiImage>().SetColor({0.1f, 0.05f, 0.05f, 0.3f});
 }
 
-void BuildScene(Engine& engine, Scene scene, int layers) {
+engine::Camera& BuildScene(Engine& engine, Scene scene, int layers) {
     torte::TestScene::SetUpLook(engine);
     torte::TestScene::AddTable(engine);
-    AddCamera(engine);
+    engine::Camera& camera = AddCamera(engine);
     if (scene == Scene::Floor) {
         AddFullScreenImage(engine);
-        return;
+        return camera;
     }
     AddBoard(engine, layers);
     AddHud(engine);
+    return camera;
+}
+
+// A rig with the scene built and drawn until the GPU has its copies of everything; nothing when the UI font
+// is missing, with the reason.
+std::optional<std::string> SetUp(FrameRig& rig, Scene scene, int layers, engine::Camera*& camera) {
+    const engine::FontLoadResult font = engine::FontFinder::LoadUiFont(engine::FontWeight::Bold, {});
+    if (!font.ok()) {
+        return "no UI font: " + font.error;
+    }
+    rig.engine().ui().SetDefaultFont(font.font);
+    camera = &BuildScene(rig.engine(), scene, layers);
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        rig.DrawFinishedFrame();
+    }
+    return std::nullopt;
 }
 
 double Median(std::vector<double> values) {
@@ -382,23 +434,32 @@ double Median(std::vector<double> values) {
     return (*middle + *std::max_element(values.begin(), middle)) * 0.5;
 }
 
-std::optional<CaseResult> RunCase(benchmark::State& state, Scene scene, int layers) {
+std::optional<CaseResult> RunCase(benchmark::State& state, Scene scene, int layers, Drawing drawing) {
     FrameRig rig;
-    const engine::FontLoadResult font = engine::FontFinder::LoadUiFont(engine::FontWeight::Bold, {});
-    if (!font.ok()) {
-        state.SkipWithError(("no UI font: " + font.error).c_str());
+    rig.renderer().SetLevelOfDetail(drawing != Drawing::FullDetail);
+    engine::Camera* camera = nullptr;
+    if (const auto problem = SetUp(rig, scene, layers, camera)) {
+        state.SkipWithError(problem->c_str());
         return std::nullopt;
     }
-    rig.engine().ui().SetDefaultFont(font.font);
-    BuildScene(rig.engine(), scene, layers);
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        rig.DrawFinishedFrame();
+    std::optional<BareMeshFrame> bare;
+    if (drawing == Drawing::Bare) {
+        bare.emplace(rig.engine(), *camera, WIDTH, HEIGHT, rig.renderer().msaaSamples());
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+            bare->Draw();
+            FrameRig::WaitForPicture();
+        }
     }
 
     std::vector<double> frameSeconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        rig.DrawFinishedFrame();
+        if (bare) {
+            bare->Draw();
+            FrameRig::WaitForPicture();
+        } else {
+            rig.DrawFinishedFrame();
+        }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         frameSeconds.push_back(elapsed.count());
@@ -408,8 +469,8 @@ std::optional<CaseResult> RunCase(benchmark::State& state, Scene scene, int laye
         return std::nullopt;
     }
 
-    const engine::RenderStats& stats = rig.renderer().frameStats();
-    const CaseResult result{Median(std::move(frameSeconds)), stats.drawCalls};
+    const engine::RenderStats& stats = bare ? bare->stats() : rig.renderer().frameStats();
+    const CaseResult result{Median(std::move(frameSeconds)), stats.drawCalls, stats.meshTriangles};
     state.counters["median_ms"] = result.medianSeconds * 1e3;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["mesh_draw_calls"] = stats.meshDrawCalls;
@@ -421,15 +482,23 @@ std::optional<CaseResult> RunCase(benchmark::State& state, Scene scene, int laye
 }
 
 void BM_FloorFrame(benchmark::State& state) {
-    results().floor = RunCase(state, Scene::Floor, 0);
+    results().floor = RunCase(state, Scene::Floor, 0, Drawing::Engine);
 }
 
 void BM_BoardFrame(benchmark::State& state) {
-    results().board = RunCase(state, Scene::Board, BOARD_LAYERS);
+    results().board = RunCase(state, Scene::Board, BOARD_LAYERS, Drawing::Engine);
+}
+
+void BM_BoardFrameFullDetail(benchmark::State& state) {
+    results().fullDetailBoard = RunCase(state, Scene::Board, BOARD_LAYERS, Drawing::FullDetail);
+}
+
+void BM_BoardFrameBare(benchmark::State& state) {
+    results().bareBoard = RunCase(state, Scene::Board, BOARD_LAYERS, Drawing::Bare);
 }
 
 void BM_BoardFrameDoubledLayers(benchmark::State& state) {
-    results().doubledBoard = RunCase(state, Scene::Board, 2 * BOARD_LAYERS);
+    results().doubledBoard = RunCase(state, Scene::Board, 2 * BOARD_LAYERS, Drawing::Engine);
 }
 
 // Frames are timed by hand (engine step to finished picture); the CPU column is every thread's, the
@@ -443,18 +512,60 @@ void AsFrameCase(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_FloorFrame)->Apply(AsFrameCase);
 BENCHMARK(BM_BoardFrame)->Apply(AsFrameCase);
+BENCHMARK(BM_BoardFrameFullDetail)->Apply(AsFrameCase);
+BENCHMARK(BM_BoardFrameBare)->Apply(AsFrameCase);
 BENCHMARK(BM_BoardFrameDoubledLayers)->Apply(AsFrameCase);
+
+// The board's picture with its levels of detail against the same at full detail.
+std::optional<double> DetailPsnr() {
+    FrameRig rig;
+    engine::Camera* camera = nullptr;
+    if (SetUp(rig, Scene::Board, BOARD_LAYERS, camera)) {
+        return std::nullopt;
+    }
+    const engine::Image detailed = rig.renderer().ReadFrame();
+    rig.renderer().SetLevelOfDetail(false);
+    rig.DrawFinishedFrame();
+    return engine::PeakSignalToNoise(rig.renderer().ReadFrame(), detailed);
+}
+
+// "name: a / b = ratio (at most limit: met)"; false when missed.
+bool ReportRatio(const char* name, const CaseResult& a, const CaseResult& b, double limit) {
+    const double ratio = a.medianSeconds / b.medianSeconds;
+    const bool ok = ratio <= limit;
+    std::printf("%s frame time: %.2f ms / %.2f ms = %.2f (at most %.2f: %s)\n", name, a.medianSeconds * 1e3,
+                b.medianSeconds * 1e3, ratio, limit, ok ? "met" : "MISSED");
+    return ok;
+}
 
 // Prints the figures whose cases ran; false when one misses its target.
 bool ReportTargets() {
     const Results& all = results();
     bool met = true;
-    if (all.board && all.floor && all.floor->medianSeconds > 0.0) {
-        const double ratio = all.board->medianSeconds / all.floor->medianSeconds;
-        const bool ok = ratio <= MAX_BOARD_OVER_FLOOR;
-        std::printf("board / floor frame time: %.2f ms / %.2f ms = %.2f (at most %.2f: %s)\n",
-                    all.board->medianSeconds * 1e3, all.floor->medianSeconds * 1e3, ratio,
-                    MAX_BOARD_OVER_FLOOR, ok ? "met" : "MISSED");
+    for (const auto& [name, result] :
+         {std::pair{"floor", all.floor}, std::pair{"board", all.board},
+          std::pair{"board at full detail", all.fullDetailBoard}, std::pair{"board bare", all.bareBoard}}) {
+        if (result) {
+            std::printf("%s: %.2f ms, %lld triangles\n", name, result->medianSeconds * 1e3,
+                        result->triangles);
+        }
+    }
+    if (all.board && all.floor) {
+        met = ReportRatio("board / floor", *all.board, *all.floor, MAX_BOARD_OVER_FLOOR) && met;
+    }
+    if (all.fullDetailBoard && all.floor) {
+        // What the board cost before it had levels of detail, for comparison: no target.
+        std::printf("board at full detail / floor frame time: %.2f\n",
+                    all.fullDetailBoard->medianSeconds / all.floor->medianSeconds);
+    }
+    if (all.board && all.bareBoard) {
+        met = ReportRatio("board / bare", *all.board, *all.bareBoard, MAX_BOARD_OVER_BARE) && met;
+    }
+    if (all.board) {
+        const std::optional<double> psnr = DetailPsnr();
+        const bool ok = psnr && *psnr >= MIN_DETAIL_PSNR;
+        std::printf("board picture vs full detail: PSNR %.1f dB (at least %.0f: %s)\n", psnr.value_or(0.0),
+                    MIN_DETAIL_PSNR, ok ? "met" : "MISSED");
         met = met && ok;
     }
     if (all.board && all.doubledBoard) {

@@ -11,7 +11,9 @@ set(TORTE_UNITY_EXCLUDE
     # Its GL query helper takes the name of the renderer's own (src/engine/render/GlRenderer.cpp).
     src/engine/render/GlUiRenderer.cpp
     # Its rim colour and face share take the names of the coin picture's own (src/flow/CoinArt.cpp).
-    src/flow/CollectableCoinBuilder.cpp)
+    src/flow/CollectableCoinBuilder.cpp
+    # Its colours take the names of the render output test's own (tests/render/RenderOutputTest.cpp).
+    tests/render/UiRenderTest.cpp)
 
 # Targets compiled file by file all the same, each with why.
 set(TORTE_UNITY_EXCLUDE_TARGETS

@@ -2,11 +2,17 @@
 
 #include <memory>
 
-#include "engine/Mesh.h"
+#include "engine/LodGroup.h"
+#include "engine/MeshLod.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace torte {
 
-// The meshes of the test scene, made in code. All stand on y = 0 and turn about the Y axis.
+// The meshes of the test scene, made in code, each at the levels of detail of its kind. All stand on y = 0
+// and turn about the Y axis.
 class CakeShapes final {
   public:
     static constexpr float LAYER_RADIUS = 0.56f;
@@ -22,15 +28,19 @@ class CakeShapes final {
     CakeShapes() = delete;
 
     // A sponge layer with rounded rims.
-    static std::shared_ptr<engine::Mesh> LayerBody();
+    static std::shared_ptr<const engine::MeshLod> LayerBody();
     // The glaze on a layer: a rounded cap a little wider than the sponge, with drips running down its side,
     // but for the flat of its top.
-    static std::shared_ptr<engine::Mesh> LayerIcing();
+    static std::shared_ptr<const engine::MeshLod> LayerIcing();
     // The middle of the glaze's top, where the next layer up stands: hidden under it, so only the top layer
     // of a stack needs it.
-    static std::shared_ptr<engine::Mesh> LayerIcingTop();
+    static std::shared_ptr<const engine::MeshLod> LayerIcingTop();
     // A shallow plate seen from above: a flat well, a rising lip and a rolled rim.
-    static std::shared_ptr<engine::Mesh> Plate();
+    static std::shared_ptr<const engine::MeshLod> Plate();
+
+    // What picks the level of detail of the parts of a layer, or of a plate, standing at the object's origin.
+    static engine::LodGroup& AddLayerDetail(engine::GameObject& layer);
+    static engine::LodGroup& AddPlateDetail(engine::GameObject& plate);
 };
 
 }  // namespace torte

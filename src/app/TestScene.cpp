@@ -108,7 +108,9 @@ void AddCakes(Engine& engine) {
             plate.transform().SetPosition(
                 {RING_RADIUS * std::sin(angle), 0.0f, RING_RADIUS * std::cos(angle)});
         }
-        MeshRenderer& dish = plate.AddComponent<MeshRenderer>(plateMesh, plateMaterial);
+        MeshRenderer& dish = plate.AddComponent<MeshRenderer>();
+        dish.SetMeshLod(plateMesh, &CakeShapes::AddPlateDetail(plate));
+        dish.SetMaterial(plateMaterial);
         dish.SetCastsShadow(true);
         dish.SetShadowRadius(CakeShapes::PLATE_RADIUS * 1.25f);
         for (int level = 0; level < STACK_HEIGHTS[stack]; ++level) {
@@ -120,10 +122,11 @@ void AddCakes(Engine& engine) {
                  0.0f});
             // Turned a little each, so the drips of a stack do not line up.
             layer.transform().SetLocalEulerAngles({0.0f, 37.0f * static_cast<float>(nextColor), 0.0f});
-            MeshRenderer::AddPart(engine, layer, "Sponge", sponge, looks.sponge);
-            MeshRenderer::AddPart(engine, layer, "Icing", icing, looks.icing);
+            engine::LodGroup& detail = CakeShapes::AddLayerDetail(layer);
+            MeshRenderer::AddPart(engine, layer, "Sponge", sponge, looks.sponge, detail);
+            MeshRenderer::AddPart(engine, layer, "Icing", icing, looks.icing, detail);
             if (level + 1 == STACK_HEIGHTS[stack]) {
-                MeshRenderer::AddPart(engine, layer, "Icing Top", icingTop, looks.icing);
+                MeshRenderer::AddPart(engine, layer, "Icing Top", icingTop, looks.icing, detail);
             }
         }
     }

@@ -18,6 +18,31 @@ MeshRenderer& MeshRenderer::AddPart(Engine& engine, GameObject& parent, std::str
     return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+MeshRenderer& MeshRenderer::AddPart(Engine& engine, GameObject& parent, std::string name,
+                                    std::shared_ptr<const MeshLod> levels,
+                                    std::shared_ptr<const Material> material, Ref<LodGroup> group) {
+    MeshRenderer& part = AddPart(engine, parent, std::move(name), nullptr, std::move(material));
+    part.SetMeshLod(std::move(levels), group);
+    return part;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    lod_.reset();
+    lodGroup_.Reset();
+}
+
+void MeshRenderer::SetMeshLod(std::shared_ptr<const MeshLod> levels, Ref<LodGroup> group) {
+    mesh_ = levels != nullptr ? levels->finest() : nullptr;
+    lod_ = std::move(levels);
+    lodGroup_ = group;
+}
+
+const std::shared_ptr<const Mesh>& MeshRenderer::drawnMesh() const {
+    const LodGroup* group = lod_ != nullptr ? lodGroup_.get() : nullptr;
+    return group != nullptr && group->isActiveAndEnabled() ? lod_->Level(group->level()) : mesh_;
+}
+
 void MeshRenderer::SetShadowRadius(float radius) {
     if (std::isfinite(radius) && radius >= 0.0f) {
         shadowRadius_ = radius;

@@ -7,8 +7,11 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
+#include "engine/LodGroup.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/MeshLod.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -28,9 +31,21 @@ class MeshRenderer final : public Component {
     // A new child object of `parent` named `name` that draws `mesh` with `material`: one part of a model.
     static MeshRenderer& AddPart(Engine& engine, GameObject& parent, std::string name,
                                  std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
+    // The same, drawing the level of `levels` that `group` picks.
+    static MeshRenderer& AddPart(Engine& engine, GameObject& parent, std::string name,
+                                 std::shared_ptr<const MeshLod> levels,
+                                 std::shared_ptr<const Material> material, Ref<LodGroup> group);
 
+    // The mesh at full detail: its bounds are the object's, whatever level is drawn.
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+    // Draws this mesh at every size, leaving any levels of detail.
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
+    // Draws the level of `levels` that `group` picks (the finest while the group is gone or off): mesh() is
+    // then the finest level.
+    void SetMeshLod(std::shared_ptr<const MeshLod> levels, Ref<LodGroup> group);
+    const std::shared_ptr<const MeshLod>& meshLod() const { return lod_; }
+    // What the renderer draws now: the level its group picked for the last view, or mesh().
+    const std::shared_ptr<const Mesh>& drawnMesh() const;
     const std::shared_ptr<const Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<const Material> material) { material_ = std::move(material); }
 
@@ -59,6 +74,8 @@ class MeshRenderer final : public Component {
     void OnDisable() override;
 
     std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<const MeshLod> lod_;
+    Ref<LodGroup> lodGroup_;
     std::shared_ptr<const Material> material_;
     glm::vec4 tint_{1.0f};
     bool castsShadow_ = false;

@@ -18,4 +18,8 @@ void RenderWorld::Remove(MeshRenderer& renderer) {
     std::erase(meshRenderers_, &renderer);
 }
 
+void RenderWorld::Remove(LodGroup& group) {
+    std::erase(lodGroups_, &group);
+}
+
 }  // namespace engine

@@ -6,12 +6,13 @@
 
 namespace engine {
 
+class LodGroup;
 class MeshRenderer;
 class ParticleSource;
 
-// What there is to draw: the live mesh renderers and particle sources (enabled, on an active object), kept
-// as they go live and stop, so that the renderer never searches the scene; and the lighting, background and
-// shadow style they are drawn with.
+// What there is to draw: the live mesh renderers, level-of-detail groups and particle sources (enabled, on an
+// active object), kept as they go live and stop, so that the renderer never searches the scene; and the
+// lighting, background and shadow style they are drawn with.
 class RenderWorld {
   public:
     RenderWorld() = default;
@@ -20,6 +21,7 @@ class RenderWorld {
 
     // In the order they went live.
     const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+    const std::vector<LodGroup*>& lodGroups() const { return lodGroups_; }
     const std::vector<const ParticleSource*>& particleSources() const { return particleSources_; }
 
     // Adding a source twice keeps one entry.
@@ -30,12 +32,16 @@ class RenderWorld {
     const RenderEnvironment& environment() const { return environment_; }
 
   private:
+    friend class LodGroup;
     friend class MeshRenderer;
 
     void Add(MeshRenderer& renderer) { meshRenderers_.push_back(&renderer); }
     void Remove(MeshRenderer& renderer);
+    void Add(LodGroup& group) { lodGroups_.push_back(&group); }
+    void Remove(LodGroup& group);
 
     std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<LodGroup*> lodGroups_;
     std::vector<const ParticleSource*> particleSources_;
     RenderEnvironment environment_;
 };

@@ -1,13 +1,17 @@
 #include "flow/WoodenTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
+#include "engine/LodGroup.h"
 #include "engine/Material.h"
 #include "engine/MeshBuilder.h"
+#include "engine/MeshLod.h"
 #include "engine/MeshRenderer.h"
 #include "flow/WoodTexture.h"
 
@@ -39,6 +43,24 @@ std::shared_ptr<engine::Mesh> WithTextureCoordinates(const MeshBuilder& shape, R
     return mesh;
 }
 
+// The rim of the table is a long, sharp outline against the background: its coarser levels keep it closer to
+// a circle than the engine's default.
+constexpr float OUTLINE_PIXELS = 0.3f;
+
+// The table's levels of detail, finest first: the whole count of segments, then fewer in steps.
+std::vector<int> SegmentLevels(int segments) {
+    constexpr std::array<float, 3> SHARES{0.75f, 0.5f, 0.375f};
+    constexpr int FEWEST = 12;
+    std::vector<int> levels{segments};
+    for (const float share : SHARES) {
+        const int count = static_cast<int>(std::lround(static_cast<float>(segments) * share));
+        if (count < levels.back() && count >= FEWEST) {
+            levels.push_back(count);
+        }
+    }
+    return levels;
+}
+
 }  // namespace
 
 void WoodenTable::AddTo(engine::Engine& engine, engine::GameObject& table, const Size& size) {
@@ -49,8 +71,18 @@ void WoodenTable::AddTo(engine::Engine& engine, engine::GameObject& table, const
     auto edge = engine::Material::Create("Table edge", EDGE_TINT, engine::MaterialKind::Lit, EDGE_SPECULAR,
                                          WOOD_SHININESS);
     edge->SetTexture(wood);
-    engine::MeshRenderer::AddPart(engine, table, "Top", Top(size), std::move(top));
-    engine::MeshRenderer::AddPart(engine, table, "Edge", Edge(size), std::move(edge));
+    const std::vector<int> levels = SegmentLevels(size.segments);
+    auto& detail = table.AddComponent<engine::LodGroup>();
+    detail.SetRoundLevels({0.0f, -size.thickness * 0.5f, 0.0f}, size.radius, levels, OUTLINE_PIXELS);
+    const auto withSegments = [&size, &levels](std::shared_ptr<engine::Mesh> (*part)(const Size&)) {
+        return engine::MeshLod::Build(levels, [&size, part](int segments) {
+            Size detailed = size;
+            detailed.segments = segments;
+            return part(detailed);
+        });
+    };
+    engine::MeshRenderer::AddPart(engine, table, "Top", withSegments(&Top), std::move(top), detail);
+    engine::MeshRenderer::AddPart(engine, table, "Edge", withSegments(&Edge), std::move(edge), detail);
 }
 
 std::shared_ptr<engine::Mesh> WoodenTable::Top(const Size& size) {

@@ -19,12 +19,13 @@ class WoodenTable final {
         float thickness = 0.1f;
         // The rounding of the rim's edges; the flat top stops this far inside the radius.
         float bevel = 0.02f;
+        // Round its outline at full detail; a table that shows smaller draws fewer.
         int segments = 96;
     };
 
     WoodenTable() = delete;
 
-    // Adds the "Top" and "Edge" parts under `table`.
+    // Adds the "Top" and "Edge" parts under `table`, with the levels of detail they share.
     static void AddTo(engine::Engine& engine, engine::GameObject& table, const Size& size);
 
     // The flat top, with the picture laid once across its diameter.

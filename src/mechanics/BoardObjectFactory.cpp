@@ -17,6 +17,7 @@
 #include "board/WaveMotion.h"
 #include "engine/CylinderCollider.h"
 #include "engine/Lathe.h"
+#include "engine/LodGroup.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
@@ -48,39 +49,46 @@ constexpr float GLOW_MARGIN = 0.09f;
 // Round enough that outlines stay within a fraction of a pixel of a circle at the size a phone shows them.
 constexpr int PLATE_SEGMENTS = 48;
 constexpr int LAYER_SEGMENTS = 40;
+// The levels of detail of plates and layers, finest first: a plate or a layer that shows smaller draws
+// fewer segments, each level once its outline looks as round as the finest.
+constexpr std::array<int, 4> PLATE_SEGMENT_LEVELS{PLATE_SEGMENTS, 36, 24, 16};
+constexpr std::array<int, 4> LAYER_SEGMENT_LEVELS{LAYER_SEGMENTS, 32, 24, 16};
+// Closer than the engine's default: the board's dark plates and bright layers stand out sharply against each
+// other and the table, where half a pixel along every outline already shows.
+constexpr float BOARD_OUTLINE_PIXELS = 0.3f;
 constexpr int LAYER_BEVEL_SEGMENTS = 3;
 // The icing's height as a share of the layer height, and its rounded edge as a share of its own height.
 constexpr float ICING_SHARE = 0.22f;
 constexpr float ICING_BEVEL_SHARE = 0.45f;
 
 // The plate: a white disc whose top is at 0, with a raised rim.
-MeshBuilder PlateMesh() {
+MeshBuilder PlateMesh(int segments) {
     constexpr float BEVEL = 0.04f;
     return MeshBuilder::Cylinder({.radius = BoardObjectFactory::PLATE_RADIUS,
                                   .height = BoardObjectFactory::PLATE_THICKNESS,
                                   .bevelRadius = BEVEL,
-                                  .segments = PLATE_SEGMENTS})
+                                  .segments = segments})
         .Translate({0.0f, -BoardObjectFactory::PLATE_THICKNESS * 0.5f, 0.0f})
         .Merge(MeshBuilder::Torus({.majorRadius = BoardObjectFactory::PLATE_RADIUS - BEVEL,
                                    .minorRadius = BEVEL,
-                                   .segments = PLATE_SEGMENTS,
+                                   .segments = segments,
                                    .tubeSegments = 8}));
 }
 
 // The sponge: a rounded cylinder standing on y = 0, open at the top, where the icing always encloses it.
-MeshBuilder LayerBodyMesh(float height) {
+MeshBuilder LayerBodyMesh(float height, int segments) {
     const float bevel = BoardObjectFactory::LAYER_BODY_BEVEL;
     const float r = BoardObjectFactory::LAYER_RADIUS;
     std::vector<engine::Lathe::Point> profile;
     engine::Lathe::AddArc(profile, {r - bevel, height - bevel}, bevel, 90.0f, 0.0f, LAYER_BEVEL_SEGMENTS);
     engine::Lathe::AddArc(profile, {r - bevel, bevel}, bevel, 0.0f, -90.0f, LAYER_BEVEL_SEGMENTS);
     profile.push_back({{0.0f, 0.0f}, {0.0f, -1.0f}});
-    return engine::Lathe::Revolve(profile, LAYER_SEGMENTS);
+    return engine::Lathe::Revolve(profile, segments);
 }
 
 // The icing round the top of a layer of this height, without the middle of its top (the icing top) and
 // without a bottom, which always lies inside the sponge.
-MeshBuilder LayerIcingMesh(float height) {
+MeshBuilder LayerIcingMesh(float height, int segments) {
     const float icingHeight = height * ICING_SHARE;
     const float bevel = icingHeight * ICING_BEVEL_SHARE;
     const float r = BoardObjectFactory::LAYER_RADIUS + BoardObjectFactory::ICING_OVERHANG;
@@ -88,12 +96,12 @@ MeshBuilder LayerIcingMesh(float height) {
     engine::Lathe::AddArc(profile, {r - bevel, height - bevel}, bevel, 90.0f, 0.0f, LAYER_BEVEL_SEGMENTS);
     engine::Lathe::AddArc(profile, {r - bevel, height - icingHeight + bevel}, bevel, 0.0f, -90.0f,
                           LAYER_BEVEL_SEGMENTS);
-    return engine::Lathe::Revolve(profile, LAYER_SEGMENTS);
+    return engine::Lathe::Revolve(profile, segments);
 }
 
 // The middle of the icing's top: its rim is the icing's inner edge, vertex for vertex.
-MeshBuilder LayerIcingTopMesh(float height) {
-    return MeshBuilder::Disc({.radius = BoardObjectFactory::ICING_TOP_RADIUS, .segments = LAYER_SEGMENTS})
+MeshBuilder LayerIcingTopMesh(float height, int segments) {
+    return MeshBuilder::Disc({.radius = BoardObjectFactory::ICING_TOP_RADIUS, .segments = segments})
         .Translate({0.0f, height, 0.0f});
 }
 
@@ -130,17 +138,17 @@ MeshBuilder LiftGlowMesh(float layerHeight) {
 }
 
 // The glaze of a candy layer: a band over its whole side, sponge and icing.
-MeshBuilder CandyGlazeMesh(float layerHeight) {
+MeshBuilder CandyGlazeMesh(float layerHeight, int segments) {
     const float radius = BoardObjectFactory::LAYER_RADIUS + GLAZE_OUTSET;
     // Top first, as a lathe's profile runs for outward faces.
     std::vector<engine::Lathe::Point> band{{{radius, CandyBandTop(layerHeight)}, {1.0f, 0.0f}},
                                            {{radius, CANDY_BAND_BOTTOM}, {1.0f, 0.0f}}};
-    return engine::Lathe::Revolve(band, LAYER_SEGMENTS);
+    return engine::Lathe::Revolve(band, segments);
 }
 
 // A pool of the sponge's colour on a candy layer's creamy top, for the sprinkles to lie in.
-MeshBuilder CandyPoolMesh(float layerHeight) {
-    return MeshBuilder::Disc({.radius = GLAZE_POOL_RADIUS, .segments = LAYER_SEGMENTS})
+MeshBuilder CandyPoolMesh(float layerHeight, int segments) {
+    return MeshBuilder::Disc({.radius = GLAZE_POOL_RADIUS, .segments = segments})
         .Translate({0.0f, layerHeight + 0.01f, 0.0f});
 }
 
@@ -229,6 +237,14 @@ MeshBuilder DropTargetMesh() {
         .Translate({0.0f, -0.02f, 0.0f});
 }
 
+// A part of a layer of this height at each of the layer's levels of detail.
+std::shared_ptr<const engine::MeshLod> LayerLevels(MeshBuilder (*shape)(float height, int segments),
+                                                   float height) {
+    return engine::MeshLod::Build(LAYER_SEGMENT_LEVELS, [shape, height](int segments) {
+        return shape(height, segments).BuildShared();
+    });
+}
+
 }  // namespace
 
 BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
@@ -236,18 +252,19 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     : gameplaySettings_(std::move(gameplaySettings)), layerSettings_(std::move(layerSettings)) {
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
     const float middle = height * 0.5f;
-    plate_ = {PlateMesh().BuildShared(),
-              engine::Material::Create("Plate", PLATE_STONEWARE, engine::MaterialKind::Lit, 0.6f)};
+    plate_ = Look::Of(engine::MeshLod::Build(PLATE_SEGMENT_LEVELS,
+                                             [](int segments) { return PlateMesh(segments).BuildShared(); }),
+                      engine::Material::Create("Plate", PLATE_STONEWARE, engine::MaterialKind::Lit, 0.6f));
     // The body and icing take their colour's materials; until then they are drawn white.
     const auto unset =
         engine::Material::Create("Layer Unset", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.1f);
     // The sponge reaches half way up the icing.
-    layerBody_ = {LayerBodyMesh(height * (1.0f - ICING_SHARE * 0.5f)).BuildShared(), unset};
-    layerIcing_ = {LayerIcingMesh(height).BuildShared(), unset};
-    layerIcingTop_ = {LayerIcingTopMesh(height).BuildShared(), unset};
+    layerBody_ = Look::Of(LayerLevels(LayerBodyMesh, height * (1.0f - ICING_SHARE * 0.5f)), unset);
+    layerIcing_ = Look::Of(LayerLevels(LayerIcingMesh, height), unset);
+    layerIcingTop_ = Look::Of(LayerLevels(LayerIcingTopMesh, height), unset);
     // Painted by the colour's materials.
-    candyGlaze_ = {CandyGlazeMesh(height).BuildShared(), unset};
-    candyPool_ = {CandyPoolMesh(height).BuildShared(), unset};
+    candyGlaze_ = Look::Of(LayerLevels(CandyGlazeMesh, height), unset);
+    candyPool_ = Look::Of(LayerLevels(CandyPoolMesh, height), unset);
     candyStripes_ = {CandyStripesMesh(height).BuildShared(), unset};
     candySprinkles_ = {CandySprinklesMesh(height).BuildShared(),
                        engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
@@ -286,7 +303,10 @@ StackPosition& BoardObjectFactory::CreateStackPosition(engine::Engine& engine, e
     plate.stackPositionCollider = &collider;
     plate.waveMotion = &WaveMotion::AttachTo(object);
     plate.cakeCompleteTemplate = cakeComplete_->Template();
-    AddPart(engine, object, "Plate", plate_);
+    auto& detail = object.AddComponent<engine::LodGroup>();
+    detail.SetRoundLevels({0.0f, -PLATE_THICKNESS * 0.5f, 0.0f}, PLATE_RADIUS, PLATE_SEGMENT_LEVELS,
+                          BOARD_OUTLINE_PIXELS);
+    AddPart(engine, object, "Plate", plate_, &detail);
     auto& dropMark = object.AddComponent<DropTargetMark>();
     dropMark.stackPosition = plate;
     dropMark.mark = AddPart(engine, object, "DropTargetMark", dropTarget_).gameObject();
@@ -307,23 +327,27 @@ StackLayer& BoardObjectFactory::CreateStackLayer(engine::Engine& engine, engine:
     layer.layerCollider = &collider;
 
     auto& properties = object.AddComponent<StackLayerProperties>();
-    engine::MeshRenderer& body = AddPart(engine, object, "Body", layerBody_);
+    auto& detail = object.AddComponent<engine::LodGroup>();
+    detail.SetRoundLevels({0.0f, height * 0.5f, 0.0f}, LAYER_RADIUS + ICING_OVERHANG, LAYER_SEGMENT_LEVELS,
+                          BOARD_OUTLINE_PIXELS);
+    engine::MeshRenderer& body = AddPart(engine, object, "Body", layerBody_, &detail);
     body.SetCastsShadow(true);
     body.SetShadowRadius(LAYER_RADIUS);
     properties.stackLayerRenderer = &body;
-    engine::MeshRenderer& icing = AddPart(engine, object, "Icing", layerIcing_);
+    engine::MeshRenderer& icing = AddPart(engine, object, "Icing", layerIcing_, &detail);
     properties.stackLayerIcingRenderer = &icing;
     // Below the icing, so that whatever moves or squashes the icing takes its top along.
-    engine::MeshRenderer& icingTop = AddPart(engine, icing.gameObject(), "IcingTop", layerIcingTop_);
+    engine::MeshRenderer& icingTop = AddPart(engine, icing.gameObject(), "IcingTop", layerIcingTop_, &detail);
     properties.stackLayerIcingTopRenderer = &icingTop;
     auto& occlusion = object.AddComponent<LayerOcclusion>();
     occlusion.stackLayer = &layer;
     occlusion.body = &body;
     occlusion.icingTop = &icingTop;
-    // The circle inside the sponge's flat bottom, a polygon of LAYER_SEGMENTS sides.
+    // The circle inside the sponge's flat bottom, a polygon of as few sides as its coarsest level has.
     occlusion.bodyFootprintRadius =
-        (LAYER_RADIUS - LAYER_BODY_BEVEL) * std::cos(glm::pi<float>() / static_cast<float>(LAYER_SEGMENTS));
-    AddLayerDecorations(engine, object, layer, properties);
+        (LAYER_RADIUS - LAYER_BODY_BEVEL) *
+        std::cos(glm::pi<float>() / static_cast<float>(LAYER_SEGMENT_LEVELS.back()));
+    AddLayerDecorations(engine, object, layer, properties, detail);
     keys_.CreateKey(engine, layer, {LAYER_RADIUS, height});
     CandyUpgradeEffects::AttachTo(engine, layer, LAYER_RADIUS, height);
     return layer;
@@ -336,21 +360,33 @@ engine::ObjectTemplate BoardObjectFactory::StackLayerTemplate() const {
         });
 }
 
+BoardObjectFactory::Look BoardObjectFactory::Look::Of(std::shared_ptr<const engine::MeshLod> levels,
+                                                      std::shared_ptr<const engine::Material> material) {
+    const std::shared_ptr<const engine::Mesh> finest = levels->finest();
+    return {finest, std::move(material), std::move(levels)};
+}
+
 engine::MeshRenderer& BoardObjectFactory::AddPart(engine::Engine& engine, engine::GameObject& parent,
-                                                  std::string name, const Look& look) const {
+                                                  std::string name, const Look& look,
+                                                  engine::LodGroup* detail) const {
+    if (look.levels != nullptr && detail != nullptr) {
+        return engine::MeshRenderer::AddPart(engine, parent, std::move(name), look.levels, look.material,
+                                             detail);
+    }
     return engine::MeshRenderer::AddPart(engine, parent, std::move(name), look.mesh, look.material);
 }
 
 void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::GameObject& object,
-                                             StackLayer& layer, StackLayerProperties& properties) const {
+                                             StackLayer& layer, StackLayerProperties& properties,
+                                             engine::LodGroup& detail) const {
     const auto hidden = [](engine::GameObject& part) -> engine::GameObject& {
         part.SetActive(false);
         return part;
     };
     engine::GameObject& candies = engine.CreateGameObject("Candies", &object);
-    properties.stackLayerCandyGlazeRenderer = &AddPart(engine, candies, "Glaze", candyGlaze_);
+    properties.stackLayerCandyGlazeRenderer = &AddPart(engine, candies, "Glaze", candyGlaze_, &detail);
     properties.stackLayerCandyStripesRenderer = &AddPart(engine, candies, "Stripes", candyStripes_);
-    properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_);
+    properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_, &detail);
     AddPart(engine, candies, "Sprinkles", candySprinkles_);
     layer.stackLayerCandies = &hidden(candies);
     layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());

@@ -2,14 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "board/DigitGlyphs.h"
 #include "board/GameplaySettingsSO.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LodGroup.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/MeshLod.h"
 #include "engine/ObjectTemplate.h"
 #include "mechanics/CakeCompleteArt.h"
 #include "mechanics/KeyArt.h"
@@ -33,8 +36,9 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     // The icing stands this far out from the body.
     static constexpr float ICING_OVERHANG = 0.02f;
     // The icing top, the middle of the icing that a layer resting on it hides: inside that layer's flat
-    // bottom (0.94 at the corners of its 40 sides, 0.937 between them), with room for the sway of an
-    // over-full stack, which shifts neighbouring layers at most 0.0125 apart.
+    // bottom (0.94 at the corners of its sides, 0.922 between them at its coarsest level of detail, 16
+    // sides), with room for the sway of an over-full stack, which shifts neighbouring layers at most 0.0125
+    // apart.
     static constexpr float ICING_TOP_RADIUS = 0.9f;
 
     BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO> gameplaySettings,
@@ -61,16 +65,27 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
 
   private:
     struct Look {
+        Look() = default;
+        Look(std::shared_ptr<const engine::Mesh> shape, std::shared_ptr<const engine::Material> look,
+             std::shared_ptr<const engine::MeshLod> shapeLevels = nullptr)
+            : mesh(std::move(shape)), material(std::move(look)), levels(std::move(shapeLevels)) {}
+
         std::shared_ptr<const engine::Mesh> mesh;
         std::shared_ptr<const engine::Material> material;
+        // The mesh's levels of detail, the finest being `mesh`, for parts that have them.
+        std::shared_ptr<const engine::MeshLod> levels;
+
+        static Look Of(std::shared_ptr<const engine::MeshLod> levels,
+                       std::shared_ptr<const engine::Material> material);
     };
 
+    // A part drawn at the level `detail` picks when the look has levels of detail.
     engine::MeshRenderer& AddPart(engine::Engine& engine, engine::GameObject& parent, std::string name,
-                                  const Look& look) const;
+                                  const Look& look, engine::LodGroup* detail = nullptr) const;
     // The hidden waiting mark over the plate, for the level to tie to itself.
     void AddWaitingMark(engine::Engine& engine, StackPosition& plate) const;
     void AddLayerDecorations(engine::Engine& engine, engine::GameObject& object, StackLayer& layer,
-                             StackLayerProperties& properties) const;
+                             StackLayerProperties& properties, engine::LodGroup& detail) const;
 
     std::shared_ptr<const GameplaySettingsSO> gameplaySettings_;
     StackLayerSettingsSet layerSettings_;

@@ -93,6 +93,12 @@ class BoardPictureTest : public flow_testing::GameTest {
     // What the last picture cost to draw.
     const engine::RenderStats& LastPictureStats() const { return renderer_->frameStats(); }
 
+    // Pictures from now on with levels of detail, as the window draws them, or everything at its finest.
+    void SetLevelOfDetail(bool on) {
+        Draw();
+        renderer_->SetLevelOfDetail(on);
+    }
+
     StackPosition& Plate(std::size_t index) { return *CurrentLevel().stackPositions.at(index); }
     StackLayer& LayerOf(std::size_t plate, std::size_t order) {
         return *Plate(plate).stackLayers.at(order - 1);

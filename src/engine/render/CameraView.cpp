@@ -1,6 +1,8 @@
 #include "engine/render/CameraView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/matrix.hpp>
 
@@ -23,6 +25,19 @@ CameraView CameraView::FromMatrices(const glm::mat4& view, const glm::mat4& proj
     result.width = width;
     result.height = height;
     return result;
+}
+
+float CameraView::PixelRadius(const glm::vec3& center, float radius) const {
+    // The clip-space w is the view depth for a perspective camera and 1 for an orthographic one.
+    const float w = (viewProjection * glm::vec4(center, 1.0f)).w;
+    const float depth = -(view * glm::vec4(center, 1.0f)).z;
+    if (w <= 0.0f || depth <= radius) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const float pixelsPerUnit = std::max(projection[0][0] * static_cast<float>(width),
+                                         projection[1][1] * static_cast<float>(height)) *
+                                0.5f;
+    return radius * pixelsPerUnit / w;
 }
 
 CameraView CameraView::From(const Camera& camera) {

@@ -25,6 +25,10 @@ struct CameraView {
     // The object layers drawn.
     LayerMask cullingMask;
 
+    // How many pixels the radius of a sphere at `center` spans on screen; infinite once the sphere reaches
+    // the camera's plane.
+    float PixelRadius(const glm::vec3& center, float radius) const;
+
     static CameraView FromMatrices(const glm::mat4& view, const glm::mat4& projection, int x, int y,
                                    int width, int height);
     // Uses the camera's matrices and pixel rectangle, which follow the engine's screen.

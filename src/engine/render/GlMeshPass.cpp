@@ -51,6 +51,24 @@ std::size_t GlMeshPass::VariantIndex(MaterialKind kind, bool textured, bool pixe
     return static_cast<std::size_t>(kind) * 4 + (textured ? 2 : 0) + (pixelHighlight ? 1 : 0);
 }
 
+std::string GlMeshPass::Defines(MaterialKind kind, bool textured, bool pixelHighlight) {
+    std::string defines;
+    defines += kind == MaterialKind::Unlit ? "#define UNLIT\n" : "";
+    defines += kind == MaterialKind::Transparent ? "#define TRANSPARENT\n" : "";
+    defines += textured ? "#define TEXTURED\n" : "";
+    defines += pixelHighlight ? "#define PIXEL_HIGHLIGHT\n" : "";
+    return defines;
+}
+
+bool GlMeshPass::PixelHighlight(const Material& material) {
+    return material.kind() != MaterialKind::Unlit && material.specularStrength() > 0.0f &&
+           material.shininess() >= PIXEL_HIGHLIGHT_SHININESS;
+}
+
+std::string GlMeshPass::ShaderDefines(const Material& material) {
+    return Defines(material.kind(), Samples(material), PixelHighlight(material));
+}
+
 GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {
     for (const MaterialKind kind : {MaterialKind::Lit, MaterialKind::Unlit, MaterialKind::Transparent}) {
         for (const bool textured : {false, true}) {
@@ -58,22 +76,15 @@ GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(
                 if (kind == MaterialKind::Unlit && pixelHighlight) {
                     continue;
                 }
-                std::string defines;
-                defines += kind == MaterialKind::Unlit ? "#define UNLIT\n" : "";
-                defines += kind == MaterialKind::Transparent ? "#define TRANSPARENT\n" : "";
-                defines += textured ? "#define TEXTURED\n" : "";
-                defines += pixelHighlight ? "#define PIXEL_HIGHLIGHT\n" : "";
-                variants_[VariantIndex(kind, textured, pixelHighlight)] = std::make_unique<Variant>(defines);
+                variants_[VariantIndex(kind, textured, pixelHighlight)] =
+                    std::make_unique<Variant>(Defines(kind, textured, pixelHighlight));
             }
         }
     }
 }
 
 GlMeshPass::Variant& GlMeshPass::VariantFor(const Material& material) {
-    const bool pixelHighlight = material.kind() != MaterialKind::Unlit &&
-                                material.specularStrength() > 0.0f &&
-                                material.shininess() >= PIXEL_HIGHLIGHT_SHININESS;
-    return *variants_.at(VariantIndex(material.kind(), Samples(material), pixelHighlight));
+    return *variants_.at(VariantIndex(material.kind(), Samples(material), PixelHighlight(material)));
 }
 
 void GlMeshPass::Begin(const std::vector<MeshInstance>& instances, const CameraView& view,

@@ -30,6 +30,9 @@ class GlMeshPass {
   public:
     GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures);
 
+    // The defines of the mesh shader's variant that draws `material` (see GlProgram).
+    static std::string ShaderDefines(const Material& material);
+
     // Sends one view's instances (all its batches') and sets the camera and light on every shader.
     void Begin(const std::vector<MeshInstance>& instances, const CameraView& view, const Lighting& lighting);
     // The GL state (blending, depth writes) is the caller's.
@@ -58,6 +61,8 @@ class GlMeshPass {
     // per vertex or per pixel; unlit ones have no highlight.
     static constexpr std::size_t VARIANT_COUNT = 12;
     static std::size_t VariantIndex(MaterialKind kind, bool textured, bool pixelHighlight);
+    static std::string Defines(MaterialKind kind, bool textured, bool pixelHighlight);
+    static bool PixelHighlight(const Material& material);
 
     Variant& VariantFor(const Material& material);
     void BindInstances(std::size_t firstInstance) const;

@@ -86,7 +86,8 @@ Image ReadPixels(GLuint framebuffer, int width, int height) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Engine& engine, RendererSettings settings) : engine_(engine) {
+GlRenderer::GlRenderer(Engine& engine, RendererSettings settings)
+    : engine_(engine), levelOfDetail_(settings.levelOfDetail) {
     RequireContext();
     screenFramebuffer_ = static_cast<GLuint>(GetInteger(GL_FRAMEBUFFER_BINDING));
     maxSamples_ = GetInteger(GL_MAX_SAMPLES);
@@ -142,7 +143,7 @@ void GlRenderer::Render() {
     const GLuint framebuffer = FrameFramebuffer(width, height);
     const std::vector<Camera*> live = engine_.cameras().allCameras();
     DrawPicture(framebuffer, width, height, std::vector<const Camera*>(live.begin(), live.end()), false,
-                frameStats_);
+                levelOfDetail_ ? DetailChoice::Frame : DetailChoice::Full, frameStats_);
     DrawOverlays(width, height, frameStats_);
     if (framebuffer != screenFramebuffer_) {
         Resolve(framebuffer, screenFramebuffer_, width, height);
@@ -179,7 +180,7 @@ Image GlRenderer::Capture(const Camera& camera, const RenderTarget& target) {
     {
         ScreenSizeOverride screen(camera.engine().screen(), target.width, target.height);
         DrawPicture(framebuffer, target.width, target.height, {&camera}, target.transparentBackground,
-                    captureStats_);
+                    levelOfDetail_ ? DetailChoice::Capture : DetailChoice::Full, captureStats_);
     }
     if (samples > 0) {
         Resolve(framebuffer, captureTarget_->id(), target.width, target.height);
@@ -192,7 +193,7 @@ Image GlRenderer::Capture(const Camera& camera, const RenderTarget& target) {
 
 void GlRenderer::DrawPicture(unsigned int framebuffer, int width, int height,
                              const std::vector<const Camera*>& cameras, bool transparentBackground,
-                             RenderStats& stats) {
+                             DetailChoice detail, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -208,17 +209,17 @@ void GlRenderer::DrawPicture(unsigned int framebuffer, int width, int height,
         ++stats.drawCalls;
     }
     for (const Camera* camera : cameras) {
-        DrawView(CameraView::From(*camera), stats);
+        DrawView(CameraView::From(*camera), detail, stats);
     }
 }
 
-void GlRenderer::DrawView(const CameraView& view, RenderStats& stats) {
+void GlRenderer::DrawView(const CameraView& view, DetailChoice detail, RenderStats& stats) {
     if (view.width <= 0 || view.height <= 0) {
         return;
     }
     const RenderWorld& world = engine_.renderWorld();
     const RenderEnvironment& environment = world.environment();
-    queue_->Build(world, view);
+    queue_->Build(world, view, detail);
     ++stats.cameras;
 
     // Each camera draws over the ones before it: only the depth is cleared, inside its viewport.

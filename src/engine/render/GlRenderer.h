@@ -57,14 +57,17 @@ class GlRenderer final : public FrameRenderer, public PictureCapture {
     void SetMsaaSamples(int samples);
     int maxMsaaSamples() const { return maxSamples_; }
 
+    bool levelOfDetail() const { return levelOfDetail_; }
+    void SetLevelOfDetail(bool on) { levelOfDetail_ = on; }
+
     const RenderStats& frameStats() const { return frameStats_; }
     const RenderStats& captureStats() const { return captureStats_; }
 
   private:
     void DrawPicture(unsigned int framebuffer, int width, int height,
                      const std::vector<const Camera*>& cameras, bool transparentBackground,
-                     RenderStats& stats);
-    void DrawView(const CameraView& view, RenderStats& stats);
+                     DetailChoice detail, RenderStats& stats);
+    void DrawView(const CameraView& view, DetailChoice detail, RenderStats& stats);
     void DrawOverlays(int width, int height, RenderStats& stats);
     unsigned int FrameFramebuffer(int width, int height);
     void ReleaseUnused();
@@ -74,6 +77,7 @@ class GlRenderer final : public FrameRenderer, public PictureCapture {
     int maxSamples_ = 0;
     int maxSide_ = 0;
     int msaaSamples_ = 0;
+    bool levelOfDetail_ = true;
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlMeshPass> meshPass_;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/LodGroup.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderWorld.h"
 #include "engine/render/CameraView.h"
@@ -72,7 +74,20 @@ std::size_t RenderQueue::PairHash::operator()(const PairKey& key) const {
     return hash;
 }
 
-void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
+void RenderQueue::ChooseLevels(const RenderWorld& world, const CameraView& view, DetailChoice detail) {
+    for (LodGroup* group : world.lodGroups()) {
+        if (detail == DetailChoice::Full) {
+            group->Choose(std::numeric_limits<float>::infinity(), false);
+            continue;
+        }
+        const glm::mat4 model = group->transform().localToWorldMatrix();
+        const glm::vec3 center(model * glm::vec4(group->sphereCenter(), 1.0f));
+        group->Choose(view.PixelRadius(center, group->sphereRadius() * LargestScale(model)),
+                      detail == DetailChoice::Frame);
+    }
+}
+
+void RenderQueue::Build(const RenderWorld& world, const CameraView& view, DetailChoice detail) {
     instances_.clear();
     opaqueBatches_.clear();
     transparentBatches_.clear();
@@ -83,12 +98,14 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
     pendingTransparent_.clear();
 
     frustum_ = FrustumPlanes(view.viewProjection);
+    ChooseLevels(world, view, detail);
     for (const MeshRenderer* renderer : world.meshRenderers()) {
         if (!renderer->hasSomethingToDraw() || !view.cullingMask.Contains(renderer->gameObject().layer())) {
             continue;
         }
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
-        const Mesh& mesh = *renderer->mesh();
+        const std::shared_ptr<const Mesh>& drawn = renderer->drawnMesh();
+        const Mesh& mesh = *drawn;
         const Material& material = *renderer->material();
         const glm::vec3 center(model * glm::vec4(mesh.bounds().center(), 1.0f));
         if (renderer->castsShadow()) {
@@ -105,7 +122,7 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view) {
         }
         const auto [entry, added] = pairIndex_.try_emplace(PairKey::Of(mesh, material), pairs_.size());
         if (added) {
-            pairs_.push_back({renderer->mesh(), renderer->material(), depth});
+            pairs_.push_back({drawn, renderer->material(), depth});
         }
         // View space looks down -Z: the nearest has the greatest depth.
         pairs_[entry->second].nearestDepth = std::max(pairs_[entry->second].nearestDepth, depth);
@@ -167,8 +184,8 @@ void RenderQueue::LayOutTransparent() {
         const MeshRenderer& renderer = *pending.renderer;
         if (transparentBatches_.empty() ||
             !(PairKey::Of(*transparentBatches_.back().mesh, *transparentBatches_.back().material) ==
-              PairKey::Of(*renderer.mesh(), *renderer.material()))) {
-            transparentBatches_.push_back({renderer.mesh(), renderer.material(), instances_.size(), 0});
+              PairKey::Of(*renderer.drawnMesh(), *renderer.material()))) {
+            transparentBatches_.push_back({renderer.drawnMesh(), renderer.material(), instances_.size(), 0});
         }
         ++transparentBatches_.back().instanceCount;
         instances_.push_back(pending.instance);

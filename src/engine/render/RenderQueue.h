@@ -13,6 +13,7 @@
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/ParticleSource.h"
+#include "engine/render/RendererTypes.h"
 
 namespace engine {
 
@@ -50,9 +51,10 @@ struct ShadowInstance {
 // through ones farthest first, the shadows and the particles. Renderers outside the view are left out.
 // Shading is all of a material but its colour (kind, texture, highlight, rim): materials that differ only in
 // colour share batches, so that cake layers of every colour are drawn in one call and nearest first.
+// Renderers with levels of detail draw the level their group picks for this view (see LodGroup).
 class RenderQueue {
   public:
-    void Build(const RenderWorld& world, const CameraView& view);
+    void Build(const RenderWorld& world, const CameraView& view, DetailChoice detail = DetailChoice::Frame);
 
     // The solid batches' instances first, then the see-through ones'; batches index into it.
     const std::vector<MeshInstance>& instances() const { return instances_; }
@@ -104,6 +106,7 @@ class RenderQueue {
 
     void AddShadow(const glm::vec3& center, const glm::mat4& model, float radius,
                    const BlobShadowStyle& style);
+    static void ChooseLevels(const RenderWorld& world, const CameraView& view, DetailChoice detail);
     void LayOutOpaque();
     void LayOutTransparent();
     void CollectParticles(const RenderWorld& world, const CameraView& view);

@@ -7,6 +7,19 @@ struct RendererSettings {
 
     // Multisampling of the frame: 0 turns it off; more than the GPU offers is cut to what it offers.
     int msaaSamples = DEFAULT_MSAA_SAMPLES;
+    // Objects with levels of detail draw fewer triangles when they show small; off, everything draws its
+    // finest level (to compare against, or to capture at full detail whatever the size).
+    bool levelOfDetail = true;
+};
+
+// How a view picks the levels of detail it draws (see LodGroup).
+enum class DetailChoice {
+    // By size on screen, remembered for the next frame: the frames' views.
+    Frame,
+    // By size on screen, leaving the frames' choice alone: a picture of its own.
+    Capture,
+    // The finest level of everything.
+    Full,
 };
 
 // What the renderer did in one frame (or one capture), for benchmarks and tests.
