@@ -18,9 +18,26 @@ MeshRenderer& MeshRenderer::AddPart(Engine& engine, GameObject& parent, std::str
     return part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    CountDrawnChange();
+}
+
+void MeshRenderer::SetMaterial(std::shared_ptr<const Material> material) {
+    material_ = std::move(material);
+    CountDrawnChange();
+}
+
 void MeshRenderer::SetShadowRadius(float radius) {
     if (std::isfinite(radius) && radius >= 0.0f) {
         shadowRadius_ = radius;
+        CountDrawnChange();
+    }
+}
+
+void MeshRenderer::CountDrawnChange() {
+    if (known_) {
+        engine().renderWorld().CountDrawnChange();
     }
 }
 
@@ -29,6 +46,7 @@ bool MeshRenderer::hasSomethingToDraw() const {
 }
 
 void MeshRenderer::OnEnable() {
+    known_ = true;
     engine().renderWorld().Add(*this);
 }
 

@@ -30,9 +30,9 @@ class MeshRenderer final : public Component {
                                  std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
 
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
     const std::shared_ptr<const Material>& material() const { return material_; }
-    void SetMaterial(std::shared_ptr<const Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<const Material> material);
 
     // This renderer's own colour on top of the material's (multiplied), e.g. to flash one layer.
     const glm::vec4& tint() const { return tint_; }
@@ -57,6 +57,8 @@ class MeshRenderer final : public Component {
   private:
     void OnEnable() override;
     void OnDisable() override;
+    // Tells the render world that what the renderer draws, or would draw when switched on, changed.
+    void CountDrawnChange();
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<const Material> material_;
@@ -64,6 +66,8 @@ class MeshRenderer final : public Component {
     bool castsShadow_ = false;
     float shadowRadius_ = DEFAULT_SHADOW_RADIUS;
     int sortingOrder_ = 0;
+    // Set when it first goes live: from then on it belongs to the render world, on or off.
+    bool known_ = false;
 };
 
 }  // namespace engine

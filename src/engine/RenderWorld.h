@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/RenderTypes.h"
@@ -26,18 +27,27 @@ class RenderWorld {
     void AddParticleSource(const ParticleSource& source);
     void RemoveParticleSource(const ParticleSource& source);
 
+    // Goes up whenever a mesh renderer goes live or stops, or one that has been live is given another mesh,
+    // material or shadow radius: while it stays the same, what is drawn changed only where transforms moved.
+    std::uint64_t drawnVersion() const { return drawnVersion_; }
+    void CountDrawnChange() { ++drawnVersion_; }
+
     RenderEnvironment& environment() { return environment_; }
     const RenderEnvironment& environment() const { return environment_; }
 
   private:
     friend class MeshRenderer;
 
-    void Add(MeshRenderer& renderer) { meshRenderers_.push_back(&renderer); }
+    void Add(MeshRenderer& renderer) {
+        meshRenderers_.push_back(&renderer);
+        CountDrawnChange();
+    }
     void Remove(MeshRenderer& renderer);
 
     std::vector<MeshRenderer*> meshRenderers_;
     std::vector<const ParticleSource*> particleSources_;
     RenderEnvironment environment_;
+    std::uint64_t drawnVersion_ = 0;
 };
 
 }  // namespace engine
