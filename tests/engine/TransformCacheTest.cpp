@@ -131,7 +131,7 @@ TEST_F(TransformCacheTest, VersionsCountOnlyRealChangesAndOnlyWhereTheyHappen) {
     EXPECT_EQ(child.worldVersion(), childWorld);
     EXPECT_EQ(grandparent.hierarchyVersion(), topHierarchy);
 
-    // A change below counts in the hierarchies above it and not in the world pose of what holds it.
+    // A change below counts in the hierarchies above it, and nowhere else.
     child.SetLocalPosition({0.0f, 2.0f, 0.0f});
     EXPECT_GT(parent.hierarchyVersion(), parentHierarchy);
     EXPECT_GT(grandparent.hierarchyVersion(), topHierarchy);
