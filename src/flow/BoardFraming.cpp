@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "board/Level.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "flow/ScreenLayout.h"
 #include "flow/UserInterfaceManager.h"
 #include "flow/VirtualCamera.h"
+#include "framework/HudElement.h"
 
 namespace {
 
@@ -104,9 +106,17 @@ void BoardFraming::LateUpdate() {
 BoardFraming::Inputs BoardFraming::Watch(const Level& level, const VirtualCamera& setup,
                                          const engine::Camera& camera, const engine::Transform& pivot) {
     engine::Engine& running = engine();
-    std::uint64_t canvasesMoved = 0;
+    // The elements the board keeps clear of, and the canvases that show them: what moves inside an element
+    // (a bouncing icon, a face) leaves its rectangle where it is.
+    std::uint64_t elementsMoved = 0;
     for (const engine::Canvas* canvas : running.ui().CanvasesInDrawOrder()) {
-        canvasesMoved += WorldVersionOf(canvas->transform()) + canvas->transform().hierarchyVersion();
+        elementsMoved += WorldVersionOf(canvas->transform());
+    }
+    for (const engine::Button* button : running.FindObjectsOfType<engine::Button>()) {
+        elementsMoved += WorldVersionOf(button->transform());
+    }
+    for (const HudElement* element : running.FindObjectsOfType<HudElement>()) {
+        elementsMoved += WorldVersionOf(element->transform());
     }
     const engine::Transform& board = level.transform();
     return {.level = level.id(),
@@ -115,7 +125,7 @@ BoardFraming::Inputs BoardFraming::Watch(const Level& level, const VirtualCamera
             .boardHierarchy = board.hierarchyVersion(),
             .pivotWorld = WorldVersionOf(pivot),
             .cameraWorld = WorldVersionOf(camera.transform()),
-            .canvasesMoved = canvasesMoved,
+            .elementsMoved = elementsMoved,
             .activation = running.activationVersion(),
             .layout = running.ui().layoutVersion(),
             .drawn = running.renderWorld().drawnVersion(),

@@ -49,7 +49,7 @@ class BoardFraming final : public engine::Component {
         std::uint64_t boardHierarchy = 0;
         std::uint64_t pivotWorld = 0;
         std::uint64_t cameraWorld = 0;
-        std::uint64_t canvasesMoved = 0;
+        std::uint64_t elementsMoved = 0;
         std::uint64_t activation = 0;
         std::uint64_t layout = 0;
         std::uint64_t drawn = 0;
