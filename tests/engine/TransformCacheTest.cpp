@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CaseName.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](Transform&, Transform& mid, Transform& other) { mid.SetParent(&other, false); }},
         Change{"ParentMadeARoot",
                [](Transform&, Transform& mid, Transform&) { mid.SetParent(nullptr, false); }}),
-    [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+    ByCaseName());
+});
 
 TEST_F(TransformCacheTest, VersionsCountOnlyRealChangesAndOnlyWhereTheyHappen) {
     ReadChild();
