@@ -116,7 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ParentMadeARoot",
                [](Transform&, Transform& mid, Transform&) { mid.SetParent(nullptr, false); }}),
     ByCaseName());
-});
 
 TEST_F(TransformCacheTest, VersionsCountOnlyRealChangesAndOnlyWhereTheyHappen) {
     ReadChild();
