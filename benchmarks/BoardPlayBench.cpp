@@ -63,6 +63,8 @@ class BoardPlay {
         MainSettings settings = MainSettingsFile::Read(std::filesystem::path(TORTE_DATA_DIR) / "main.json",
                                                        std::filesystem::path(TORTE_DATA_DIR) / "levels");
         settings.specificLevelName = LEVEL_NAME;
+        // The first level's tutorial would hold the finger to its own steps, as `torte sim` leaves it off.
+        settings.tutorialStatus = false;
         auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();
         GameScenes::Register(
             engine_, std::make_shared<const MainSettings>(std::move(settings)), gameplaySettings,

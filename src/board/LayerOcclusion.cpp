@@ -10,6 +10,7 @@
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
@@ -64,6 +65,17 @@ const LayerOcclusion* OcclusionOf(const engine::Ref<StackLayer>& layer) {
     return live != nullptr ? live->gameObject().GetComponent<LayerOcclusion>() : nullptr;
 }
 
+// How far the part has moved, counted; 0 for none. Its world matrix is read, so that any later move of it or
+// of what it hangs from counts again.
+std::uint64_t WorldVersionOf(const engine::MeshRenderer* part) {
+    if (part == nullptr) {
+        return 0;
+    }
+    const engine::Transform& placed = part->transform();
+    placed.localToWorldMatrix();
+    return placed.worldVersion();
+}
+
 }  // namespace
 
 void LayerOcclusion::LateUpdate() {
@@ -81,12 +93,26 @@ void LayerOcclusion::LateUpdate() {
             above = own + 1 != stack.end() ? OcclusionOf(*(own + 1)) : nullptr;
         }
     }
+    Seen now = Watch(above, ground);
+    if (seen_ == now) {
+        return;
+    }
+    seen_ = now;
     if (engine::MeshRenderer* top = icingTop.get()) {
         top->SetEnabled(above == nullptr || !above->CoversIcingTopOf(*this));
     }
     if (engine::MeshRenderer* sponge = body.get()) {
         sponge->SetCastsShadow(ground == nullptr || !ground->HidesShadowOf(*this));
     }
+}
+
+LayerOcclusion::Seen LayerOcclusion::Watch(const LayerOcclusion* above, const LayerOcclusion* ground) const {
+    return {.above = above != nullptr ? above->id() : engine::ObjectId{},
+            .ground = ground != nullptr ? ground->id() : engine::ObjectId{},
+            .worldVersions = {WorldVersionOf(icingTop.get()), WorldVersionOf(body.get()),
+                              WorldVersionOf(above != nullptr ? above->body.get() : nullptr),
+                              WorldVersionOf(ground != nullptr ? ground->body.get() : nullptr)},
+            .drawnVersion = engine().renderWorld().drawnVersion()};
 }
 
 bool LayerOcclusion::CoversIcingTopOf(const LayerOcclusion& lower) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
@@ -14,6 +18,8 @@ class StackLayer;
 //   bottom of that stack, which is drawn over it.
 // Anything else shows and casts as it always does: a layer on no plate, a lifted or flying one, the layer
 // left on top, one whose neighbours are bouncing, swelling, squashing or swaying out of place.
+// The parts are looked at again only when the neighbours changed, one of them moved or a drawn part changed,
+// so that a board at rest costs a few comparisons a layer.
 class LayerOcclusion final : public engine::Component {
   public:
     // Closer than this counts as touching.
@@ -31,10 +37,22 @@ class LayerOcclusion final : public engine::Component {
     float bodyFootprintRadius = 0.0f;
 
   private:
+    // What the last look was made from: while it all stands, so does its answer.
+    struct Seen {
+        engine::ObjectId above;
+        engine::ObjectId ground;
+        std::array<std::uint64_t, 4> worldVersions{};
+        std::uint64_t drawnVersion = 0;
+        bool operator==(const Seen&) const = default;
+    };
+
     void LateUpdate() override;
+    Seen Watch(const LayerOcclusion* above, const LayerOcclusion* ground) const;
 
     // Whether this layer's sponge, drawn as it is now, hides the icing top of `lower`.
     bool CoversIcingTopOf(const LayerOcclusion& lower) const;
     // Whether this layer's sponge stands on the ground and the shadow of `caster` lies inside its outline.
     bool HidesShadowOf(const LayerOcclusion& caster) const;
+
+    std::optional<Seen> seen_;
 };

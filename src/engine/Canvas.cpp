@@ -142,6 +142,7 @@ void Canvas::FitToScreenArea(const Rect& area) {
     root.anchorMax_ = glm::vec2(0.0f);
     root.pivot_ = centre;
     root.sizeDelta_ = size;
+    engine().ui().CountLayoutChange();
     root.ReanchorSubtree();
 }
 

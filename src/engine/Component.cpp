@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    ++engine().activationVersion_;
     if (!awoken_ || !gameObject_->activeInHierarchy()) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -66,9 +67,39 @@ class Component : public Object {
     friend class GameObject;
     friend class Engine;
 
+    // The per-frame hooks a component type has its own code for: the engine calls only those.
+    enum FrameHook : std::uint8_t {
+        NO_FRAME_HOOKS = 0,
+        UPDATE_HOOK = 1 << 0,
+        FIXED_UPDATE_HOOK = 1 << 1,
+        LATE_UPDATE_HOOK = 1 << 2,
+    };
+
+    // Told from the type alone. A hook that T leaves as it is here names this class's own function, which a
+    // member of this class may take the address of; one that T or a class between overrides is another
+    // function, or one hidden from here, and counts as code of its own.
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        std::uint8_t hooks = NO_FRAME_HOOKS;
+        if constexpr (!requires { requires std::same_as<decltype(&T::Update), void (Component::*)()>; }) {
+            hooks |= UPDATE_HOOK;
+        }
+        if constexpr (!requires {
+                          requires std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      }) {
+            hooks |= FIXED_UPDATE_HOOK;
+        }
+        if constexpr (!requires { requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+            hooks |= LATE_UPDATE_HOOK;
+        }
+        return hooks;
+    }
+
     void ScheduleInvoke(std::string_view name, double delay, std::function<void()> call);
 
     GameObject* gameObject_ = nullptr;
+    // Every hook until the component is added knowing its type.
+    std::uint8_t frameHooks_ = UPDATE_HOOK | FIXED_UPDATE_HOOK | LATE_UPDATE_HOOK;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -81,11 +81,11 @@ void Engine::Step(double unscaledDeltaTime) {
     ui_.ProcessFrame();
     RunPendingStarts();
     RunFixedSteps();
-    ForEachLiveBehaviour([](Component& c) { c.Update(); });
+    ForEachLiveBehaviour(updaters_, [](Component& c) { c.Update(); });
     tweens_.Update();
     routines_.RunFrame(time_);
     delayedCalls_.Run(time_.time(), objects_);
-    ForEachLiveBehaviour([](Component& c) { c.LateUpdate(); });
+    ForEachLiveBehaviour(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
     RunDeferredDestruction();
     if (renderer_ != nullptr) {
         renderer_->Render();
@@ -95,10 +95,10 @@ void Engine::Step(double unscaledDeltaTime) {
 }
 
 template <class Hook>
-void Engine::ForEachLiveBehaviour(Hook hook) {
-    const std::size_t countBefore = behaviours_.size();
+void Engine::ForEachLiveBehaviour(const std::vector<ObjectId>& hooked, Hook hook) {
+    const std::size_t countBefore = hooked.size();
     for (std::size_t i = 0; i < countBefore; ++i) {
-        auto* component = static_cast<Component*>(objects_.Find(behaviours_[i]));
+        auto* component = static_cast<Component*>(objects_.Find(hooked[i]));
         if (component != nullptr && component->started_ && component->live_) {
             hook(*component);
         }
@@ -136,7 +136,7 @@ void Engine::RunFixedSteps() {
     while (IsDue(fixedAccumulator_, step) && steps < MAX_FIXED_STEPS_PER_FRAME) {
         fixedAccumulator_ -= step;
         time_.fixedTime_ += step;
-        ForEachLiveBehaviour([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveBehaviour(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
         ++steps;
     }
     // A long frame drops the backlog beyond the cap instead of spiralling.
@@ -159,6 +159,20 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
 void Engine::OnComponentAttached(Component& component) {
     const ObjectId id = component.id();
     behaviours_.push_back(id);
+    for (ComponentsOfType& indexed : componentIndex_) {
+        if (void* typed = indexed.cast(component)) {
+            indexed.members.push_back({id, typed});
+        }
+    }
+    if ((component.frameHooks_ & Component::UPDATE_HOOK) != 0) {
+        updaters_.push_back(id);
+    }
+    if ((component.frameHooks_ & Component::FIXED_UPDATE_HOOK) != 0) {
+        fixedUpdaters_.push_back(id);
+    }
+    if ((component.frameHooks_ & Component::LATE_UPDATE_HOOK) != 0) {
+        lateUpdaters_.push_back(id);
+    }
     GameObject& object = component.gameObject();
     if (!object.tearingDown_ && object.activeInHierarchy()) {
         component.awoken_ = true;
@@ -181,6 +195,7 @@ void Engine::EnableComponent(Component& component) {
         return;
     }
     component.live_ = true;
+    ++activationVersion_;
     QueueStart(component);
     component.OnEnable();
 }
@@ -190,10 +205,12 @@ void Engine::DisableComponent(Component& component) {
         return;
     }
     component.live_ = false;
+    ++activationVersion_;
     component.OnDisable();
 }
 
 void Engine::Activate(GameObject& object) {
+    ++activationVersion_;
     // Callbacks may destroy or add anything: hold ids, not pointers, and look each one up again.
     const ObjectId objectId = object.id();
     for (ObjectId componentId : ComponentIds(object)) {
@@ -231,6 +248,7 @@ void Engine::Activate(GameObject& object) {
 }
 
 void Engine::Deactivate(GameObject& object) {
+    ++activationVersion_;
     const ObjectId objectId = object.id();
     const std::vector<ObjectId> subtree = SubtreeIds(object);
     routines_.StopOnObjects(ObjectIdSet(subtree.begin(), subtree.end()));
@@ -316,8 +334,20 @@ void Engine::RunDeferredDestruction() {
 }
 
 void Engine::PruneDestroyed() {
-    std::erase_if(behaviours_, [&](ObjectId id) { return !objects_.IsAlive(id); });
-    std::erase_if(gameObjects_, [&](ObjectId id) { return !objects_.IsAlive(id); });
+    // Nothing to look for in a frame that destroyed nothing.
+    if (objects_.erasedCount() == prunedAtErasure_) {
+        return;
+    }
+    prunedAtErasure_ = objects_.erasedCount();
+    const auto dead = [&](ObjectId id) { return !objects_.IsAlive(id); };
+    for (std::vector<ObjectId>* ids :
+         {&behaviours_, &updaters_, &fixedUpdaters_, &lateUpdaters_, &gameObjects_}) {
+        std::erase_if(*ids, dead);
+    }
+    for (ComponentsOfType& indexed : componentIndex_) {
+        std::erase_if(indexed.members,
+                      [&dead](const ComponentsOfType::Member& member) { return dead(member.id); });
+    }
 }
 
 void Engine::DropScheduledFor(const ObjectIdSet& ids) {
@@ -410,6 +440,8 @@ void Engine::TearDown(GameObject& root) {
     if (Transform* parent = root.transform().parent()) {
         parent->DetachChild(root.transform());
         root.transform().parent_ = nullptr;
+        root.transform().WorldChanged();
+        Transform::CountHierarchyChange(parent);
     }
     // Children before parents, components before their object.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -422,17 +454,41 @@ void Engine::TearDown(GameObject& root) {
     }
 }
 
-void Engine::ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) {
-    const std::size_t countBefore = behaviours_.size();
+Engine::ComponentsOfType& Engine::IndexedComponents(const void* type, ComponentCast cast) {
+    for (ComponentsOfType& indexed : componentIndex_) {
+        if (indexed.type == type) {
+            return indexed;
+        }
+    }
+    ComponentsOfType& indexed = componentIndex_.emplace_back(ComponentsOfType{type, cast, {}});
+    for (ObjectId id : behaviours_) {
+        if (auto* component = static_cast<Component*>(objects_.Find(id))) {
+            if (void* typed = cast(*component)) {
+                indexed.members.push_back({id, typed});
+            }
+        }
+    }
+    return indexed;
+}
+
+void Engine::ForEachComponentOf(const void* type, ComponentCast cast, bool includeInactive,
+                                const std::function<bool(void*)>& visit) {
+    // By index, with the entry looked up again each time: a visit may add components and index entries.
+    const std::size_t countBefore = IndexedComponents(type, cast).members.size();
     for (std::size_t i = 0; i < countBefore; ++i) {
-        auto* component = static_cast<Component*>(objects_.Find(behaviours_[i]));
+        const std::vector<ComponentsOfType::Member>& members = IndexedComponents(type, cast).members;
+        if (i >= members.size()) {
+            return;
+        }
+        const ComponentsOfType::Member member = members[i];
+        auto* component = static_cast<Component*>(objects_.Find(member.id));
         if (component == nullptr || component->gameObject().isBeingDestroyed()) {
             continue;
         }
         if (!includeInactive && !component->gameObject().activeInHierarchy()) {
             continue;
         }
-        if (!visit(*component)) {
+        if (!visit(member.typed)) {
             return;
         }
     }

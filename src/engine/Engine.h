@@ -10,6 +10,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/CameraRegistry.h"
 #include "engine/Component.h"
+#include "engine/ComponentTypeKey.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Haptics.h"
 #include "engine/Keyboard.h"
@@ -77,22 +78,22 @@ class Engine {
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
 
+    // In the order the components were added, through an index by type made on the first search for a
+    // type and kept as components come and go.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) {
-        T* found = nullptr;
-        ForEachComponent(includeInactive, [&](Component& component) {
-            found = dynamic_cast<T*>(&component);
-            return found == nullptr;
+        void* found = nullptr;
+        ForEachComponentOf(ComponentTypeKey<T>(), &CastComponent<T>, includeInactive, [&found](void* typed) {
+            found = typed;
+            return false;
         });
-        return found;
+        return static_cast<T*>(found);
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
-        ForEachComponent(includeInactive, [&](Component& component) {
-            if (auto* typed = dynamic_cast<T*>(&component)) {
-                found.push_back(typed);
-            }
+        ForEachComponentOf(ComponentTypeKey<T>(), &CastComponent<T>, includeInactive, [&found](void* typed) {
+            found.push_back(static_cast<T*>(typed));
             return true;
         });
         return found;
@@ -167,6 +168,10 @@ class Engine {
     PreferenceStore& preferences();
     SaveStore& saves();
 
+    // Goes up whenever an object becomes active or inactive in its hierarchy or a component is switched on
+    // or off: while it stays the same, what is shown changed only where things moved.
+    std::uint64_t activationVersion() const { return activationVersion_; }
+
     // The scene new objects go to. Scenes are opened, switched and unloaded through scenes().
     SceneHandle activeScene() const { return activeScene_; }
     SceneHandle persistentScene() const { return PERSISTENT_SCENE; }
@@ -183,7 +188,21 @@ class Engine {
 
     static constexpr SceneHandle PERSISTENT_SCENE = 0;
 
-    void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit);
+    // The live components of one type, each with its pointer as that type, in the order they were added.
+    struct ComponentsOfType {
+        struct Member {
+            ObjectId id;
+            void* typed;
+        };
+        const void* type;
+        ComponentCast cast;
+        std::vector<Member> members;
+    };
+    // Visits each component of the type, as that type, until `visit` returns false; those of objects
+    // being destroyed, and of inactive ones unless asked for, are passed over.
+    void ForEachComponentOf(const void* type, ComponentCast cast, bool includeInactive,
+                            const std::function<bool(void*)>& visit);
+    ComponentsOfType& IndexedComponents(const void* type, ComponentCast cast);
     void OnComponentAttached(Component& component);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
@@ -193,7 +212,7 @@ class Engine {
     void RunPendingStarts();
     void RunFixedSteps();
     template <class Hook>
-    void ForEachLiveBehaviour(Hook hook);
+    void ForEachLiveBehaviour(const std::vector<ObjectId>& hooked, Hook hook);
     void RunDeferredDestruction();
     void DestroyNow(GameObject& object);
     // Switches a component off and tells it it is going. Its clean-up code must not leave a teardown half
@@ -237,10 +256,18 @@ class Engine {
 
     std::vector<ObjectId> gameObjects_;
     std::vector<ObjectId> behaviours_;
+    std::vector<ComponentsOfType> componentIndex_;
+    // The components with code of their own for each per-frame hook, in the order they were added.
+    std::vector<ObjectId> updaters_;
+    std::vector<ObjectId> fixedUpdaters_;
+    std::vector<ObjectId> lateUpdaters_;
+    // The object table's erasures when the lists above were last cleared of the dead.
+    std::uint64_t prunedAtErasure_ = 0;
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> pendingDestroy_;
     std::vector<ObjectId> queuedTeardowns_;
     int teardownDepth_ = 0;
+    std::uint64_t activationVersion_ = 0;
     double fixedAccumulator_ = 0.0;
     SceneHandle activeScene_ = 1;
     SceneHandle nextScene_ = 2;

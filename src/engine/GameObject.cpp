@@ -40,11 +40,44 @@ void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
     }
 }
 
+const GameObject::ComponentsOfType* GameObject::FindIndexed(const void* type) const {
+    for (const ComponentsOfType& indexed : componentIndex_) {
+        if (indexed.type == type) {
+            return &indexed;
+        }
+    }
+    return nullptr;
+}
+
+const GameObject::ComponentsOfType& GameObject::AddIndexed(const void* type, ComponentCast cast) const {
+    ComponentsOfType& indexed = componentIndex_.emplace_back(ComponentsOfType{type, cast, {}});
+    for (Component* component : components_) {
+        if (void* typed = cast(*component)) {
+            indexed.members.push_back({component, typed});
+        }
+    }
+    return indexed;
+}
+
 Component& GameObject::Attach(Component& component) {
     component.gameObject_ = this;
     components_.push_back(&component);
+    for (ComponentsOfType& indexed : componentIndex_) {
+        if (void* typed = indexed.cast(component)) {
+            indexed.members.push_back({&component, typed});
+        }
+    }
     engine().OnComponentAttached(component);
     return component;
+}
+
+void GameObject::Detach(Component& component) {
+    std::erase(components_, &component);
+    for (ComponentsOfType& indexed : componentIndex_) {
+        std::erase_if(indexed.members, [&component](const ComponentsOfType::Member& member) {
+            return member.component == &component;
+        });
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentTypeKey.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -35,10 +36,16 @@ class GameObject final : public Object {
     template <class T, class... Args>
     requires std::derived_from<T, Component> T& AddComponent(Args&&... args);
 
+    // Found through an index of the object's components by type, made on the first search for a type and
+    // kept as components are added and removed: a search that was made once costs no type checks again.
     template <class T>
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls `visit` with each of the object's components that is a T, in the order they were added, without
+    // gathering them first.
+    template <class T, class Visit>
+    void ForEachComponentOf(Visit visit) const;
     // Depth first, this object first. Inactive objects are skipped unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false);
@@ -51,12 +58,29 @@ class GameObject final : public Object {
     friend class Engine;
     friend class Transform;
 
+    // The components that are of one type, each with its pointer as that type.
+    struct ComponentsOfType {
+        struct Member {
+            Component* component;
+            void* typed;
+        };
+        const void* type;
+        ComponentCast cast;
+        std::vector<Member> members;
+    };
+
+    template <class T>
+    const std::vector<ComponentsOfType::Member>& MembersOf() const;
+    const ComponentsOfType* FindIndexed(const void* type) const;
+    const ComponentsOfType& AddIndexed(const void* type, ComponentCast cast) const;
+
     Component& Attach(Component& component);
     void OnHierarchyChanged(bool wasActiveInHierarchy);
-    void Detach(Component& component) { std::erase(components_, &component); }
+    void Detach(Component& component);
 
     Transform transform_;
     std::vector<Component*> components_;
+    mutable std::vector<ComponentsOfType> componentIndex_;
     std::string layer_ = "Default";
     SceneHandle scene_ = NO_SCENE;
     bool activeSelf_ = true;

@@ -7,29 +7,43 @@ namespace engine {
 template <class T, class... Args>
 requires std::derived_from<T, Component> T& GameObject::AddComponent(Args&&... args) {
     T& component = engine().objects().template Create<T>(name(), std::forward<Args>(args)...);
+    component.frameHooks_ = Component::FrameHooksOf<T>();
     Attach(component);
     return component;
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
-    for (Component* component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component)) {
-            return typed;
-        }
+const std::vector<GameObject::ComponentsOfType::Member>& GameObject::MembersOf() const {
+    const void* type = ComponentTypeKey<T>();
+    if (const ComponentsOfType* indexed = FindIndexed(type)) {
+        return indexed->members;
     }
-    return nullptr;
+    return AddIndexed(type, &CastComponent<T>).members;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    const std::vector<ComponentsOfType::Member>& members = MembersOf<T>();
+    return members.empty() ? nullptr : static_cast<T*>(members.front().typed);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (Component* component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component)) {
-            found.push_back(typed);
-        }
-    }
+    ForEachComponentOf<T>([&found](T& component) { found.push_back(&component); });
     return found;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponentOf(Visit visit) const {
+    // By index, looked up again each time: a visit may add components, and with them index entries.
+    for (std::size_t i = 0;; ++i) {
+        const std::vector<ComponentsOfType::Member>& members = MembersOf<T>();
+        if (i >= members.size()) {
+            return;
+        }
+        visit(*static_cast<T*>(members[i].typed));
+    }
 }
 
 template <class T>

@@ -30,12 +30,14 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
     mesh_ = std::move(mesh);
     lod_.reset();
     lodGroup_.Reset();
+    CountDrawnChange();
 }
 
 void MeshRenderer::SetMeshLod(std::shared_ptr<const MeshLod> levels, Ref<LodGroup> group) {
     mesh_ = levels != nullptr ? levels->finest() : nullptr;
     lod_ = std::move(levels);
     lodGroup_ = group;
+    CountDrawnChange();
 }
 
 const std::shared_ptr<const Mesh>& MeshRenderer::drawnMesh() const {
@@ -43,9 +45,21 @@ const std::shared_ptr<const Mesh>& MeshRenderer::drawnMesh() const {
     return group != nullptr && group->isActiveAndEnabled() ? lod_->Level(group->level()) : mesh_;
 }
 
+void MeshRenderer::SetMaterial(std::shared_ptr<const Material> material) {
+    material_ = std::move(material);
+    CountDrawnChange();
+}
+
 void MeshRenderer::SetShadowRadius(float radius) {
     if (std::isfinite(radius) && radius >= 0.0f) {
         shadowRadius_ = radius;
+        CountDrawnChange();
+    }
+}
+
+void MeshRenderer::CountDrawnChange() {
+    if (known_) {
+        engine().renderWorld().CountDrawnChange();
     }
 }
 
@@ -54,6 +68,7 @@ bool MeshRenderer::hasSomethingToDraw() const {
 }
 
 void MeshRenderer::OnEnable() {
+    known_ = true;
     engine().renderWorld().Add(*this);
 }
 

@@ -47,7 +47,7 @@ class MeshRenderer final : public Component {
     // What the renderer draws now: the level its group picked for the last view, or mesh().
     const std::shared_ptr<const Mesh>& drawnMesh() const;
     const std::shared_ptr<const Material>& material() const { return material_; }
-    void SetMaterial(std::shared_ptr<const Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<const Material> material);
 
     // This renderer's own colour on top of the material's (multiplied), e.g. to flash one layer.
     const glm::vec4& tint() const { return tint_; }
@@ -72,6 +72,8 @@ class MeshRenderer final : public Component {
   private:
     void OnEnable() override;
     void OnDisable() override;
+    // Tells the render world that what the renderer draws, or would draw when switched on, changed.
+    void CountDrawnChange();
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<const MeshLod> lod_;
@@ -81,6 +83,8 @@ class MeshRenderer final : public Component {
     bool castsShadow_ = false;
     float shadowRadius_ = DEFAULT_SHADOW_RADIUS;
     int sortingOrder_ = 0;
+    // Set when it first goes live: from then on it belongs to the render world, on or off.
+    bool known_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void ObjectTable::Erase(ObjectId id) {
         slots_[id.index].generation = 1;
     }
     freeSlots_.push_back(id.index);
+    ++erasedCount_;
     dying.reset();
 }
 

@@ -30,6 +30,9 @@ class ObjectTable {
     bool IsAlive(ObjectId id) const { return Find(id) != nullptr; }
     void Erase(ObjectId id);
     std::size_t liveCount() const { return slots_.size() - freeSlots_.size(); }
+    // How many objects were erased so far: a holder of ids that saw this number knows all of them are alive
+    // while it stays the same.
+    std::uint64_t erasedCount() const { return erasedCount_; }
 
   private:
     struct Slot {
@@ -42,6 +45,7 @@ class ObjectTable {
     Engine* engine_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
+    std::uint64_t erasedCount_ = 0;
 };
 
 }  // namespace engine

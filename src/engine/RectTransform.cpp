@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
     }
     anchorMin_ = min;
     anchorMax_ = max;
+    engine().ui().CountLayoutChange();
     ReanchorSubtree();
 }
 
@@ -37,6 +39,7 @@ void RectTransform::SetPivot(const glm::vec2& pivot) {
         return;
     }
     pivot_ = pivot;
+    engine().ui().CountLayoutChange();
     ReanchorSubtree();
 }
 
@@ -54,6 +57,7 @@ void RectTransform::SetSizeDelta(const glm::vec2& sizeDelta) {
         return;
     }
     sizeDelta_ = sizeDelta;
+    engine().ui().CountLayoutChange();
     // The children's rectangles and anchor points follow this one's size.
     ReanchorSubtree();
 }

@@ -16,6 +16,7 @@ void RenderWorld::RemoveParticleSource(const ParticleSource& source) {
 
 void RenderWorld::Remove(MeshRenderer& renderer) {
     std::erase(meshRenderers_, &renderer);
+    CountDrawnChange();
 }
 
 void RenderWorld::Remove(LodGroup& group) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/RenderTypes.h"
@@ -28,6 +29,11 @@ class RenderWorld {
     void AddParticleSource(const ParticleSource& source);
     void RemoveParticleSource(const ParticleSource& source);
 
+    // Goes up whenever a mesh renderer goes live or stops, or one that has been live is given another mesh,
+    // material or shadow radius: while it stays the same, what is drawn changed only where transforms moved.
+    std::uint64_t drawnVersion() const { return drawnVersion_; }
+    void CountDrawnChange() { ++drawnVersion_; }
+
     RenderEnvironment& environment() { return environment_; }
     const RenderEnvironment& environment() const { return environment_; }
 
@@ -35,7 +41,10 @@ class RenderWorld {
     friend class LodGroup;
     friend class MeshRenderer;
 
-    void Add(MeshRenderer& renderer) { meshRenderers_.push_back(&renderer); }
+    void Add(MeshRenderer& renderer) {
+        meshRenderers_.push_back(&renderer);
+        CountDrawnChange();
+    }
     void Remove(MeshRenderer& renderer);
     void Add(LodGroup& group) { lodGroups_.push_back(&group); }
     void Remove(LodGroup& group);
@@ -44,6 +53,7 @@ class RenderWorld {
     std::vector<LodGroup*> lodGroups_;
     std::vector<const ParticleSource*> particleSources_;
     RenderEnvironment environment_;
+    std::uint64_t drawnVersion_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -18,6 +19,12 @@ float NormalizeDegrees(float degrees) {
         wrapped += 360.0f;
     }
     return wrapped;
+}
+
+// Bit for bit, so that writing -0 over 0 still counts as a change.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 }  // namespace
@@ -53,7 +60,11 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    if ((kept_ & MATRIX_KEPT) == 0) {
+        worldMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+        kept_ |= MATRIX_KEPT;
+    }
+    return worldMatrix_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -65,20 +76,76 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if ((kept_ & ROTATION_KEPT) == 0) {
+        worldRotation_ =
+            parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        kept_ |= ROTATION_KEPT;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+    if ((kept_ & SCALE_KEPT) == 0) {
+        worldScale_ = parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+        kept_ |= SCALE_KEPT;
+    }
+    return worldScale_;
+}
+
+void Transform::PoseChanged() {
+    WorldChanged();
+    CountHierarchyChange(this);
+}
+
+void Transform::CountHierarchyChange(Transform* from) {
+    for (Transform* node = from; node != nullptr; node = node->parent_) {
+        ++node->hierarchyVersion_;
+    }
+}
+
+void Transform::WorldChanged() {
+    ++worldVersion_;
+    if (kept_ == NOTHING_KEPT) {
+        return;
+    }
+    kept_ = NOTHING_KEPT;
+    for (Transform* child : children_) {
+        child->WorldChanged();
+    }
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (!SameBits(position, localPosition_)) {
+        localPosition_ = position;
+        PoseChanged();
+    }
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    AssignLocalRotation(glm::normalize(rotation));
+}
+
+void Transform::AssignLocalRotation(const glm::quat& rotation) {
+    if (!SameBits(rotation, localRotation_)) {
+        localRotation_ = rotation;
+        PoseChanged();
+    }
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (!SameBits(scale, localScale_)) {
+        localScale_ = scale;
+        PoseChanged();
+    }
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ =
-        glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
+    AssignLocalRotation(
+        glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation));
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -88,7 +155,7 @@ glm::vec3 Transform::eulerAngles() const {
     return QuaternionToEuler(rotation());
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = EulerToQuaternion(degrees);
+    AssignLocalRotation(EulerToQuaternion(degrees));
 }
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(EulerToQuaternion(degrees));
@@ -176,7 +243,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         parent_->DetachChild(*this);
     }
+    CountHierarchyChange(parent_);
     parent_ = newParent;
+    PoseChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     } else {
@@ -187,7 +256,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     gameObject_->OnHierarchyChanged(wasActive);
 }

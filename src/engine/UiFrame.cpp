@@ -1,7 +1,6 @@
 #include "engine/UiFrame.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -38,36 +37,28 @@ void UiFrame::Visit(Transform& node, Inherited inherited, std::vector<UiFrameEle
     if (!object.activeSelf()) {
         return;
     }
-    // Groups count for the object itself, masks only for what lies below it. Every UI object has a
-    // rectangle, which is told apart first and cheaply.
+    // Groups count for the object itself, whatever order the components come in, and masks only for what
+    // lies below it.
+    object.ForEachComponentOf<CanvasGroup>([&inherited](const CanvasGroup& group) {
+        if (group.enabled()) {
+            const bool fresh = group.ignoreParentGroups();
+            inherited.alpha = (fresh ? 1.0f : inherited.alpha) * group.alpha();
+            inherited.blocksRaycasts = (fresh || inherited.blocksRaycasts) && group.blocksRaycasts();
+        }
+    });
+    object.ForEachComponentOf<Graphic>([&inherited, &out](Graphic& graphic) {
+        if (graphic.enabled()) {
+            out.push_back({&graphic, inherited.alpha, inherited.blocksRaycasts, inherited.clip});
+        }
+    });
+    object.ForEachComponentOf<Selectable>([](Selectable& control) {
+        if (control.enabled()) {
+            control.ApplyLook();
+        }
+    });
     bool masks = false;
-    RectTransform* rect = nullptr;
-    const std::size_t firstOwn = out.size();
-    for (Component* component : object.components()) {
-        if (typeid(*component) == typeid(RectTransform)) {
-            rect = static_cast<RectTransform*>(component);
-            continue;
-        }
-        if (!component->enabled()) {
-            continue;
-        }
-        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-            out.push_back({graphic, inherited.alpha, inherited.blocksRaycasts, inherited.clip});
-        } else if (auto* control = dynamic_cast<Selectable*>(component)) {
-            control->ApplyLook();
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-            const bool fresh = group->ignoreParentGroups();
-            inherited.alpha = (fresh ? 1.0f : inherited.alpha) * group->alpha();
-            inherited.blocksRaycasts = (fresh || inherited.blocksRaycasts) && group->blocksRaycasts();
-        } else {
-            masks = masks || dynamic_cast<const RectMask*>(component) != nullptr;
-        }
-    }
-    // The object's own graphics take its groups whatever order the components come in.
-    for (std::size_t i = firstOwn; i < out.size(); ++i) {
-        out[i].alpha = inherited.alpha;
-        out[i].blocksRaycasts = inherited.blocksRaycasts;
-    }
+    object.ForEachComponentOf<RectMask>([&masks](const RectMask& mask) { masks = masks || mask.enabled(); });
+    const RectTransform* rect = object.GetComponent<RectTransform>();
     if (masks && rect != nullptr) {
         const Rect area = rect->screenRect();
         inherited.clip = inherited.clip ? Intersection(*inherited.clip, area) : area;

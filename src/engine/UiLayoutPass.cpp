@@ -1,6 +1,5 @@
 #include "engine/UiLayoutPass.h"
 
-#include <typeinfo>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -14,16 +13,9 @@ void UiLayoutPass::Run(Transform& root) {
     if (!object.activeSelf()) {
         return;
     }
-    // Most objects have a rectangle and no controller: one look at each component tells which it is.
-    bool controlled = false;
-    for (Component* component : object.components()) {
-        if (typeid(*component) == typeid(RectTransform)) {
-            static_cast<RectTransform*>(component)->Reanchor();
-        } else {
-            controlled = controlled || dynamic_cast<const LayoutController*>(component) != nullptr;
-        }
-    }
-    if (controlled) {
+    object.ForEachComponentOf<RectTransform>([](RectTransform& rect) { rect.Reanchor(); });
+    // Most objects have a rectangle and no controller.
+    if (object.GetComponent<LayoutController>() != nullptr) {
         const std::vector<LayoutController*> controllers = object.GetComponents<LayoutController>();
         for (LayoutController* controller : controllers) {
             if (controller->enabled()) {

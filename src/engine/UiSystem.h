@@ -72,6 +72,11 @@ class UiSystem {
     // Lays out, puts the controls' looks on and gathers everything the canvases draw this frame.
     void BuildDrawList(UiDrawList& out);
 
+    // Goes up whenever a rectangle's anchors, pivot or size change; with the versions of the canvases'
+    // transforms it tells a watcher of the screen's elements that none of them moved or changed size.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
+    void CountLayoutChange() { ++layoutVersion_; }
+
     // The font of texts that have none of their own.
     const std::shared_ptr<const Font>& defaultFont() const { return defaultFont_; }
     void SetDefaultFont(std::shared_ptr<const Font> font) { defaultFont_ = std::move(font); }
@@ -93,6 +98,7 @@ class UiSystem {
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;
     std::uint64_t nextCanvasNumber_ = 1;
+    std::uint64_t layoutVersion_ = 0;
     std::shared_ptr<const Font> defaultFont_;
     std::unique_ptr<FontAtlasCache> fontAtlases_;
     std::unique_ptr<UiFrame> frame_;

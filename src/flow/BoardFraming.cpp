@@ -9,7 +9,9 @@
 #include <glm/trigonometric.hpp>
 
 #include "board/Level.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/UiSystem.h"
@@ -19,6 +21,7 @@
 #include "flow/ScreenLayout.h"
 #include "flow/UserInterfaceManager.h"
 #include "flow/VirtualCamera.h"
+#include "framework/HudElement.h"
 
 namespace {
 
@@ -36,6 +39,13 @@ bool PlayScreenShown() {
     const auto* screens = Kestrel::Pattern::UserInterfaceManager::instance();
     const engine::GameObject* play = screens != nullptr ? screens->gameplayCanvas.get() : nullptr;
     return play != nullptr && play->activeInHierarchy();
+}
+
+// How far a transform has moved, counted. Its world values are read, so that any later move of it or of what
+// it hangs from counts again.
+std::uint64_t WorldVersionOf(const engine::Transform& watched) {
+    watched.localToWorldMatrix();
+    return watched.worldVersion();
 }
 
 Level* CurrentLevel() {
@@ -80,10 +90,50 @@ void BoardFraming::LateUpdate() {
     if (framesToRefit_ == 0 && now < nextFraming_) {
         return;
     }
+    const bool refit = framesToRefit_ > 0;
     framesToRefit_ = std::max(framesToRefit_ - 1, 0);
     nextFraming_ = now + REFRAME_SECONDS;
+    const Inputs inputs = Watch(*level, *setup, *camera, *pivot);
+    if (!refit && framedFrom_ == inputs) {
+        return;
+    }
     // The table turns about the vertical through the pivot.
     Frame(*level, *setup, *camera, pivot->position());
+    // Framing lays the screens out and moves the lens: what it leaves is the state the next one starts from.
+    framedFrom_ = Watch(*level, *setup, *camera, *pivot);
+}
+
+BoardFraming::Inputs BoardFraming::Watch(const Level& level, const VirtualCamera& setup,
+                                         const engine::Camera& camera, const engine::Transform& pivot) {
+    engine::Engine& running = engine();
+    // The elements the board keeps clear of, and the canvases that show them: what moves inside an element
+    // (a bouncing icon, a face) leaves its rectangle where it is.
+    std::uint64_t elementsMoved = 0;
+    for (const engine::Canvas* canvas : running.ui().CanvasesInDrawOrder()) {
+        elementsMoved += WorldVersionOf(canvas->transform());
+    }
+    for (const engine::Button* button : running.FindObjectsOfType<engine::Button>()) {
+        elementsMoved += WorldVersionOf(button->transform());
+    }
+    for (const HudElement* element : running.FindObjectsOfType<HudElement>()) {
+        elementsMoved += WorldVersionOf(element->transform());
+    }
+    const engine::Transform& board = level.transform();
+    return {.level = level.id(),
+            .setup = setup.id(),
+            .boardWorld = WorldVersionOf(board),
+            .boardHierarchy = board.hierarchyVersion(),
+            .pivotWorld = WorldVersionOf(pivot),
+            .cameraWorld = WorldVersionOf(camera.transform()),
+            .elementsMoved = elementsMoved,
+            .activation = running.activationVersion(),
+            .layout = running.ui().layoutVersion(),
+            .drawn = running.renderWorld().drawnVersion(),
+            .focalLength = camera.focalLength(),
+            .fieldOfView = camera.fieldOfView(),
+            .lensShift = camera.lensShift(),
+            .sensorSize = camera.sensorSize(),
+            .pixels = camera.pixelRect()};
 }
 
 void BoardFraming::Frame(Level& level, VirtualCamera& setup, engine::Camera& camera, const glm::vec3& axis) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -14,7 +16,8 @@ class VirtualCamera;
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 
 // Frames the board during play: zooms the active camera set-up's lens and shifts it so that the board fills
 // the part of the screen that the counters and orders at the top and the buttons and banner at the bottom
@@ -25,8 +28,9 @@ class BoardFraming final : public engine::Component {
   public:
     // Points on each of the outline's two rings.
     static constexpr int RING_POINTS = 32;
-    // Framing lays out the screens and looks at every button: it is done this often (real seconds), and on
-    // the two frames after the screen changes size or safe area, when the lenses follow the new shape.
+    // Framing lays out the screens and looks at every button: it is done this often at most (real seconds),
+    // when the board, the screen's elements or the camera changed since it was last done, and on the two
+    // frames after the screen changes size or safe area, when the lenses follow the new shape.
     static constexpr double REFRAME_SECONDS = 0.25;
 
     // The view is never narrower than this, in degrees across the screen: a small board is not blown up
@@ -37,7 +41,29 @@ class BoardFraming final : public engine::Component {
     float maxHorizontalFieldOfView = 150.0f;
 
   private:
+    // What the last framing was made from, as counts of changes: while they all stand, so does the framing.
+    struct Inputs {
+        engine::ObjectId level;
+        engine::ObjectId setup;
+        std::uint64_t boardWorld = 0;
+        std::uint64_t boardHierarchy = 0;
+        std::uint64_t pivotWorld = 0;
+        std::uint64_t cameraWorld = 0;
+        std::uint64_t elementsMoved = 0;
+        std::uint64_t activation = 0;
+        std::uint64_t layout = 0;
+        std::uint64_t drawn = 0;
+        float focalLength = 0.0f;
+        float fieldOfView = 0.0f;
+        glm::vec2 lensShift{0.0f};
+        glm::vec2 sensorSize{0.0f};
+        engine::Rect pixels;
+        bool operator==(const Inputs&) const = default;
+    };
+
     void LateUpdate() override;
+    Inputs Watch(const Level& level, const VirtualCamera& setup, const engine::Camera& camera,
+                 const engine::Transform& pivot);
     void Frame(Level& level, VirtualCamera& setup, engine::Camera& camera, const glm::vec3& axis);
     // Widens the outline round the vertical through `axis` to hold the board as it is now.
     void Measure(Level& level, const glm::vec3& axis);
@@ -47,6 +73,7 @@ class BoardFraming final : public engine::Component {
     int framesToRefit_ = 0;
     glm::ivec2 framedScreen_{0};
     engine::Rect framedSafeArea_;
+    std::optional<Inputs> framedFrom_;
     // The outline: a cylinder round the table's axis.
     float radius_ = 0.0f;
     float bottom_ = std::numeric_limits<float>::infinity();

@@ -7,9 +7,11 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/CaseName.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/UiImage.h"
 #include "flow/AspectFit.h"
+#include "flow/BoardFraming.h"
 #include "flow/CameraCanvasScaler.h"
 #include "flow/CameraSystem.h"
 #include "flow/ImageFade.h"
@@ -207,6 +209,27 @@ TEST_F(ScreenFittingTest, AResizedWindowFitsTheCanvasesTheCamerasAndTheBoardAgai
     fitted(1.0f, 2.42f);
     runner.StepFrame();
     ExpectLaidOut("a 3:4 window");
+}
+
+TEST_F(ScreenFittingTest, ACounterMovedIntoTheBoardsRoomIsFramedAroundWithinAReframe) {
+    PlayOn(1080, 1920);
+    engine::GameObject* counter = engine.FindGameObject("LevelText");
+    ASSERT_NE(counter, nullptr);
+    auto* rect = counter->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const engine::Rect before = rect->screenRect();
+    const engine::Rect board = Board();
+    // Down to just above the board's top edge and a little over it, where the board now stands.
+    const float drop = (before.y - board.yMax()) + before.height * 0.5f;
+    ASSERT_GT(drop, 0.0f);
+    rect->SetAnchoredPosition(rect->anchoredPosition() -
+                              glm::vec2(0.0f, drop / rect->canvas()->scaleFactor()));
+    engine.ui().UpdateLayout();
+    ASSERT_TRUE(Overlap(rect->screenRect(), Board()))
+        << "the counter must reach into the board to be avoided";
+
+    runner.Advance(BoardFraming::REFRAME_SECONDS * 2.0);
+    ExpectLaidOut("with the level counter moved down");
 }
 
 TEST_F(ScreenFittingTest, TheBannersWhiteSpaceFollowsTheBottomInsetOnTheNextFrame) {
