@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ApplicationPause.h"
 #include "engine/AudioDevice.h"
 #include "engine/AudioMixer.h"
 #include "engine/CameraRegistry.h"
@@ -142,6 +143,8 @@ class Engine {
     // when the player closes it.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Whether the application is in the background; the platform's runner sets it.
+    ApplicationPause& applicationPause() { return applicationPause_; }
 
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
     // Offscreen pictures of a camera; null while no renderer that makes them runs.
@@ -253,6 +256,7 @@ class Engine {
     Random random_{DEFAULT_RANDOM_SEED};
     int targetFrameRate_ = 0;
     bool quitRequested_ = false;
+    ApplicationPause applicationPause_;
 
     std::vector<ObjectId> gameObjects_;
     std::vector<ObjectId> behaviours_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -24,6 +25,11 @@ class HandlerList {
             }
         }
         return false;
+    }
+
+    bool Contains(std::uint64_t id) const {
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [id](const Entry& entry) { return entry.id == id && !entry.removed; });
     }
 
     void Notify(Args... args) {

@@ -95,14 +95,23 @@ void HalcyonSDKBehaviour::ContinueAfterConsent() {
 }
 
 void HalcyonSDKBehaviour::OnEnable() {
+    if (instance_ != this) {
+        return;
+    }
+    applicationPause_ =
+        engine().applicationPause().Subscribe([this](bool paused) { OnApplicationPause(paused); });
     AdMediation* sdk = mediation.get();
-    if (instance_ != this || sdk == nullptr) {
+    if (sdk == nullptr) {
         return;
     }
     sdk->SetListener(this);
     if (onAdAvailibityStatusChanged) {
         sdk->SetRewardedAvailabilityListener(onAdAvailibityStatusChanged);
     }
+}
+
+void HalcyonSDKBehaviour::OnDisable() {
+    applicationPause_.Cancel();
 }
 
 void HalcyonSDKBehaviour::OnDestroy() {

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Subscription.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AdTypes.h"
 #include "sdk/HalcyonSDKSettings.h"
@@ -95,7 +96,8 @@ class HalcyonSDKBehaviour final : public engine::Component, private AdMediationL
     // Sets interstitialUnlocked and stores it (1 unlocked, 0 locked) in the preference store.
     static void StoreInterstitialUnlocked(bool unlocked);
     void LockInterstitialAds() { StoreInterstitialUnlocked(false); }
-    // Forwarded to the mediation SDK once it has started.
+    // The application went to the background or came back (heard from the engine while the behaviour is
+    // enabled); forwarded to the mediation SDK once it has started.
     void OnApplicationPause(bool paused);
 
     double Now() const;
@@ -105,6 +107,7 @@ class HalcyonSDKBehaviour final : public engine::Component, private AdMediationL
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -132,4 +135,6 @@ class HalcyonSDKBehaviour final : public engine::Component, private AdMediationL
     void OnBannerLoaded() override;
     void OnBannerClicked() override;
     void OnImpressionDataReady(const std::optional<AdImpressionData>& impression) override;
+
+    engine::Subscription applicationPause_;
 };

@@ -43,9 +43,10 @@ class AdsTest : public engine::testing::EngineTest {
         HalcyonSDKBehaviour::OnTestGroupFound.clear();
     }
 
-    // Starts the SDK and plays until the mediation SDK has started and its first loads have answered.
-    HalcyonSDKBehaviour& StartSdk(const LocalMediationSettings& ads = InstantAds(),
-                                  HalcyonSDKSettings settings = {}) {
+    // Creates the SDK as the game's initializer does: it wakes and asks the mediation SDK to start, which
+    // it does with the next frame.
+    HalcyonSDKBehaviour& CreateSdk(const LocalMediationSettings& ads = InstantAds(),
+                                   HalcyonSDKSettings settings = {}) {
         engine::GameObject& root = Create(HalcyonSDKBehaviour::OBJECT_NAME);
         root.SetActive(false);
         mediation = &root.AddComponent<LocalMediation>();
@@ -54,6 +55,13 @@ class AdsTest : public engine::testing::EngineTest {
         sdk.settings = std::move(settings);
         sdk.mediation = *mediation;
         root.SetActive(true);
+        return sdk;
+    }
+
+    // Creates the SDK and plays until the mediation SDK has started and its first loads have answered.
+    HalcyonSDKBehaviour& StartSdk(const LocalMediationSettings& ads = InstantAds(),
+                                  HalcyonSDKSettings settings = {}) {
+        HalcyonSDKBehaviour& sdk = CreateSdk(ads, std::move(settings));
         // Steps that binary fractions hold exactly, so that a test can land the clock on whole seconds.
         for (int frame = 0; frame < 3; ++frame) {
             engine.Step(START_FRAME_SECONDS);

@@ -220,6 +220,41 @@ TEST_F(AdsTest, ASecondBehaviourDestroysItselfAndLeavesTheFirstInCharge) {
     EXPECT_TRUE(first.isShowingInterstitial) << "the mediation SDK still answers the first";
 }
 
+// What the mediation SDK heard of the application going to the background and back, in order.
+std::vector<std::string> PausesHeard(const engine::CapturingLogSink& logged) {
+    std::vector<std::string> heard;
+    for (const engine::LogEntry& entry : logged.entries()) {
+        if (entry.text.starts_with("LocalMediation: application ")) {
+            heard.push_back(entry.text);
+        }
+    }
+    return heard;
+}
+
+TEST_F(AdsTest, TheApplicationPauseReachesTheMediationOnceItHasStartedWhileTheBehaviourIsEnabled) {
+    HalcyonSDKBehaviour& sdk = CreateSdk();
+    ASSERT_FALSE(mediation->IsStarted());
+    engine.applicationPause().Set(true);
+    engine.applicationPause().Set(false);
+    EXPECT_TRUE(PausesHeard(logged).empty()) << "the mediation SDK has not started yet";
+
+    runner.StepFrame();
+    ASSERT_TRUE(mediation->IsStarted());
+    engine.applicationPause().Set(true);
+    engine.applicationPause().Set(true);
+    engine.applicationPause().Set(false);
+    EXPECT_EQ(PausesHeard(logged), (std::vector<std::string>{"LocalMediation: application paused",
+                                                             "LocalMediation: application resumed"}))
+        << "once per change";
+
+    sdk.SetEnabled(false);
+    engine.applicationPause().Set(true);
+    sdk.SetEnabled(true);
+    engine.applicationPause().Set(false);
+    EXPECT_EQ(PausesHeard(logged).size(), 3u) << "a disabled behaviour hears nothing";
+    EXPECT_EQ(PausesHeard(logged).back(), "LocalMediation: application resumed");
+}
+
 TEST_F(AdsTest, UnlockedInterstitialsAreStoredAndOnlyAOneReadsAsUnlocked) {
     StartSdk();
     EXPECT_FALSE(HalcyonSDKBehaviour::interstitialUnlocked);

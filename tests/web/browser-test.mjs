@@ -1,7 +1,8 @@
 // Plays the browser build in a headless Chromium emulating a phone, with touch events, the way a player
 // does: loads the test page (build/web/test, with the test hook) from scripts/serve, waits for the lobby,
-// stands still while the tab is hidden, taps the start button, plays the first level to its win by tapping the layers and plates where the game
-// shows them, reloads and finds the progress kept, then reloads offline and finds the game still there.
+// stands still while the tab is hidden (and tells the ads' mediation SDK so), taps the start button, plays
+// the first level to its win by tapping the layers and plates where the game shows them, reloads and finds
+// the progress kept, then reloads offline and finds the game still there.
 // The moves come from the game itself: the hook gives the fewest moves that win from the board as it
 // stands and, where a tutorial allows only some taps, those are followed.
 //
@@ -201,8 +202,14 @@ async function setHidden(page, hidden) {
     }, hidden);
 }
 
-// While the tab is hidden the game stands still, and it goes on from there, without a leap, when shown.
-async function checkPausedWhileHidden(page) {
+// What the ads' mediation SDK heard of the application pausing and resuming, as the game logs it.
+const pausesHeard = (consoleLines) =>
+    consoleLines.filter((line) => line.includes("LocalMediation: application ")).map((line) => line.slice(line.indexOf("LocalMediation")));
+
+// While the tab is hidden the game stands still, and it goes on from there, without a leap, when shown; the
+// ads front hears both, and passes them on to the mediation SDK.
+async function checkPausedWhileHidden(page, consoleLines) {
+    const heardBefore = pausesHeard(consoleLines).length;
     await setHidden(page, true);
     const hiddenAt = (await state(page)).time;
     await sleep(1000);
@@ -216,14 +223,24 @@ async function checkPausedWhileHidden(page) {
     if (!(shownAt > stillAt && shownAt - stillAt < 0.9)) {
         fail(`shown again, the game went from ${stillAt} s to ${shownAt} s in half a second`);
     }
+    const heard = await waitFor(page, "the mediation SDK to hear the pause and the resume", async () => {
+        const lines = pausesHeard(consoleLines).slice(heardBefore);
+        return lines.length >= 2 ? lines : null;
+    });
+    const expected = ["LocalMediation: application paused", "LocalMediation: application resumed"];
+    if (JSON.stringify(heard) !== JSON.stringify(expected)) {
+        fail(`the mediation SDK heard ${JSON.stringify(heard)}, not ${JSON.stringify(expected)}`);
+    }
 }
 
 async function run(browser) {
     const context = await browser.newContext({ ...devices["Pixel 7"] });
     const page = await context.newPage();
     const problems = [];
+    const consoleLines = [];
     page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
     page.on("console", (message) => {
+        consoleLines.push(message.text());
         if (message.type() === "error") {
             problems.push(`console error: ${message.text()}`);
         }
@@ -238,7 +255,7 @@ async function run(browser) {
     }
     await page.screenshot({ path: join(out, "1-lobby.png") });
 
-    await checkPausedWhileHidden(page);
+    await checkPausedWhileHidden(page, consoleLines);
 
     await tapButton(page, "StartRaceButton");
     await waitFor(page, "play to start", async () => (await state(page)).screen === "gameplay");

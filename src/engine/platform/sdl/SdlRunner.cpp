@@ -170,6 +170,7 @@ bool SdlRunner::WaitWhilePaused() {
     if (sound != nullptr) {
         sound->SetPaused(true);
     }
+    engine_.applicationPause().Set(true);
     bool playing = true;
     while (playing && Paused()) {
         SDL_Event event;
@@ -188,6 +189,7 @@ bool SdlRunner::WaitWhilePaused() {
     }
     if (playing) {
         engine_.log().Info("Resumed");
+        engine_.applicationPause().Set(false);
     }
     return playing;
 }

@@ -26,7 +26,8 @@ class SdlWindow;
 // or hides the frame time, F11 switches fullscreen, F12 saves a screenshot into the player's data folder; the
 // arrow keys, Enter, Space, Escape and Tab go to the engine's keyboard. While the window is in the background
 // (it lost the focus or was minimised) the game is paused: no frame is played, so its clocks stand still, the
-// sound output is held, and the runner sleeps until the window system has something to say. The engine must
+// sound output is held, the engine's application pause is set, and the runner sleeps until the window system
+// has something to say. The engine must
 // outlive the runner.
 class SdlRunner {
   public:

@@ -11,9 +11,10 @@ namespace engine {
 class AudioMixer;
 class Log;
 
-// The game's sound through Web Audio. Browsers start a page's sound only after a touch, so until the page
-// has been touched (and while the browser gives no sound at all) the mixer is pulled silently on the frame
-// clock, as the null device does, and voices start and end in step with the game. The browser pulls the
+// The game's sound through Web Audio. Browsers start a page's sound only after a touch, so the sound output
+// is made in the first touch's handler; until then (and while the browser gives no sound at all) the mixer is
+// pulled silently on the frame clock, as the null device does, and voices start and end in step with the
+// game. The browser pulls the
 // mixer on the page's one thread, between frames, so it never meets the game halfway through a change.
 class WebAudioDevice final : public AudioDevice {
   public:
@@ -37,7 +38,7 @@ class WebAudioDevice final : public AudioDevice {
     std::shared_ptr<AudioMixer> mixer_;
     AudioPump silentPump_;
     std::vector<float> buffer_;
-    bool opened_ = false;
+    bool hasWebAudio_ = false;
     bool paused_ = false;
 };
 

@@ -129,6 +129,7 @@ void WebRunner::SetHidden(bool hidden) {
     if (AudioDevice* audio = engine_.audioDevice()) {
         audio->SetPaused(hidden);
     }
+    engine_.applicationPause().Set(hidden);
 }
 
 void WebRunner::Frame(double nowSeconds) {

@@ -16,7 +16,7 @@ class GlUiRenderer;
 // Plays an engine in the page: one frame at each of the browser's animation frames, drawn into the canvas
 // with the GL renderer, fed the real frame time and the player's touches. While the page is hidden (another
 // tab, the phone locked) the game stands still and is silent, and it takes up again where it was, without
-// a leap. The engine must outlive the runner.
+// a leap; the engine's application pause tells the rest. The engine must outlive the runner.
 class WebRunner {
   public:
     // Longer frames (a busy phone, a debugger) count as this long, so that the game never leaps.
