@@ -177,7 +177,10 @@ Refusal ApplyLift(BoardState& state, const LiftGroup& group, std::int32_t target
     if (!single) {
         UseStep(state, events);
     }
-    CheckCompleteCakes(state, events);
+    // Each layer put down asks for a check; a group's come together, a moment after its step is counted. A
+    // check that finds nothing leaves the board as it was, so the ones after it would find nothing either.
+    for (std::size_t check = 0; check < group.layers.size() && CheckCompleteCakes(state, events); ++check) {
+    }
     if (single) {
         UseStep(state, events);
     }
