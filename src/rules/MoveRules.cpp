@@ -59,6 +59,10 @@ void MoveLayers(BoardState& state, const LiftGroup& group, std::int32_t target, 
             orders.push_back(moving.stackOrder);
         }
     }
+    // A lock group taken from under layers it does not carry leaves them lower in the stack, in order.
+    for (std::size_t i = 0; i < from.layers.size(); ++i) {
+        from.layers[i].stackOrder = static_cast<std::int32_t>(i) + 1;
+    }
     const bool unblocked = CheckStackPosition(from);
     if (events == nullptr) {
         return;
