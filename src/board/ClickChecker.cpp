@@ -4,6 +4,7 @@
 
 #include "board/BoardEvents.h"
 #include "board/GameplaySettings.h"
+#include "board/StackBoard.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "board/TutorialLayer.h"
@@ -16,12 +17,9 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "rules/MoveRules.h"
 
 namespace {
-
-bool IsLockedKind(const StackLayer& layer) {
-    return layer.IsLocked() || layer.IsDoubleLocked();
-}
 
 // Where the layer rests on its plate, whatever point a lift or a put-back still under way has brought it to;
 // the fallback for a layer on no plate.
@@ -76,15 +74,6 @@ engine::Routine ClickChecker::MoveDelayed(engine::Ref<StackLayer> stackLayer) {
 engine::Routine ClickChecker::MoveDelayedStack(engine::Ref<StackPosition> stackPosition) {
     MoveMovingLayers([stackPosition] { return stackPosition.get(); });
     co_await engine::EndOfFrame{};
-}
-
-void ClickChecker::SortMovingLayers() {
-    std::vector<engine::Ref<StackLayer>> sorted = movingLayers;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const engine::Ref<StackLayer>& a, const engine::Ref<StackLayer>& b) {
-                         return a->GetStackOrder() < b->GetStackOrder();
-                     });
-    movingLayers = std::move(sorted);
 }
 
 void ClickChecker::Start() {
@@ -178,11 +167,19 @@ void ClickChecker::ShowCantMoveSigns(StackLayer& layer) {
 }
 
 bool ClickChecker::Lift(StackLayer& layer) {
-    StackPosition* plate = StackPosition::Of(layer);
-    const std::int32_t order = layer.GetStackOrder();
-    const bool locked = IsLockedKind(layer);
-    const bool carriesLayers = plate != nullptr && order < plate->GetStackLayerAmount();
-    if (plate == nullptr || plate->GetStackLayerAmount() == 0 || (!carriesLayers && !locked)) {
+    const StackPosition* plate = StackPosition::Of(layer);
+    const StackBoard* board = plate != nullptr ? plate->level.get() : nullptr;
+    // A layer on no board's plate is not in play: it can only be picked up on its own.
+    const BoardReading reading = board != nullptr ? board->ReadBoardState() : BoardReading{};
+    const rules::LiftGroup group =
+        board != nullptr
+            ? rules::Lift(reading.state, plate->stackPositionID, layer.GetStackOrder())
+            : rules::LiftGroup{
+                  .refusal = rules::Refusal::None, .plate = 0, .tapped = 0, .layers = {}, .single = true};
+    if (!group.Lifted()) {
+        return false;
+    }
+    if (group.single) {
         if (layer.IsSettling()) {
             return false;
         }
@@ -190,22 +187,9 @@ bool ClickChecker::Lift(StackLayer& layer) {
         Raise(layer);
         return true;
     }
-    if (carriesLayers) {
-        movingLayers = plate->GetLayersAbove(order - 1);
+    for (const std::int32_t id : group.layers) {
+        movingLayers.emplace_back(reading.LayerOf(id));
     }
-    if (locked) {
-        // The lock chains the layer to the members of its group below it, whatever their kind is now; a
-        // member carried off to another plate since is no longer part of this stack.
-        for (const engine::Ref<StackLayer>& member : layer.GetConnectedLayers()) {
-            if (member && member->GetStackPosition() == plate && member->GetStackOrder() < order) {
-                movingLayers.push_back(member);
-            }
-        }
-    }
-    if (!carriesLayers) {
-        movingLayers.emplace_back(layer);
-    }
-    SortMovingLayers();
     if (std::any_of(movingLayers.begin(), movingLayers.end(),
                     [](const engine::Ref<StackLayer>& moving) { return moving->IsSettling(); })) {
         movingLayers.clear();
@@ -328,6 +312,7 @@ void ClickChecker::Lower(StackLayer& layer) {
 void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plateOf) {
     isMoving = true;
     const std::vector<engine::Ref<StackLayer>> moving = movingLayers;
+    StackPosition* from = moving.empty() || !moving.front() ? nullptr : StackPosition::Of(*moving.front());
     for (const engine::Ref<StackLayer>& layer : moving) {
         StackLayer* live = layer.get();
         if (live == nullptr) {
@@ -340,6 +325,11 @@ void ClickChecker::MoveMovingLayers(const std::function<StackPosition*()>& plate
         }
         live->RemoveParentStack();
         target->AddToStack(*live);
+    }
+    // A lock group taken from under layers it does not carry leaves them lower in the stack: their orders
+    // follow, so that the next tap on one of them lifts what it carries.
+    if (from != nullptr) {
+        from->UpdateStack();
     }
     CountStep();
     isMoving = false;

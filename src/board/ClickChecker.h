@@ -55,8 +55,6 @@ class ClickChecker final : public LiftedLayers {
     engine::Routine MoveDelayed(engine::Ref<StackLayer> stackLayer);
     // The same onto the plate given.
     engine::Routine MoveDelayedStack(engine::Ref<StackPosition> stackPosition);
-    // Orders movingLayers by stack order, bottom first.
-    void SortMovingLayers();
     bool GetStackMovingStatus() const override { return isMoving; }
     void PutBackFrom(const StackPosition& finishingPlate) override;
     bool HoldsLift() const override { return LiftedLayer() != nullptr; }
@@ -75,8 +73,9 @@ class ClickChecker final : public LiftedLayers {
     bool AdvanceTutorial(StackLayer& layer);
     // The layer's can't-move sign and those of the other blocked layers of its plate.
     static void ShowCantMoveSigns(StackLayer& layer);
-    // Lifts the layer with what it carries (and its lock group below it); false, with nothing lifted, while
-    // any of them is still moving into its place on the plate.
+    // Lifts the group the rules core gives for a tap on the layer: the layer with what it carries (and its
+    // lock group below it); false, with nothing lifted, while any of them is still moving into its place on
+    // the plate.
     bool Lift(StackLayer& layer);
     // Drops the lifted layers onto the plate (a tap on throughLayer, or on the plate itself when null) and
     // counts the move; false, with nothing moved, when there is no plate to drop onto. Layers of a merge

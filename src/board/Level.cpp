@@ -1,6 +1,10 @@
 #include "board/Level.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "board/BoardEvents.h"
+#include "board/LevelBoardState.h"
 #include "board/LevelLayers.h"
 #include "board/LevelSettings.h"
 #include "board/StackLayer.h"
@@ -8,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
+#include "rules/CompletionRules.h"
 
 namespace {
 
@@ -15,6 +20,37 @@ void ShowStepsLeft(std::int32_t leftAmount) {
     if (BoardEvents* events = BoardEvents::instance()) {
         events->StepsLeftChanged(leftAmount);
     }
+}
+
+// The id of a layer: its place among the layers read so far (the level's list first); -1 when not there.
+std::int32_t IdOf(const std::vector<StackLayer*>& layers, const StackLayer* layer) {
+    const auto found = std::find(layers.begin(), layers.end(), layer);
+    return found != layers.end() ? static_cast<std::int32_t>(found - layers.begin()) : -1;
+}
+
+rules::LayerInfo InfoOf(const StackLayer& layer, const std::vector<StackLayer*>& layers, std::int32_t id) {
+    rules::LayerInfo info;
+    info.id = id;
+    info.color = layer.stackLayerColorType;
+    info.layerID = layer.layerID;
+    info.lockType = layer.lockType;
+    info.lockTypeSecondary = layer.lockTypeSecondary;
+    info.lockColor1 = layer.lockColor1;
+    info.lockColor2 = layer.lockColor2;
+    info.lockID_1 = layer.lockID_1;
+    info.lockID_2 = layer.lockID_2;
+    info.isMainLock = layer.isMainLock;
+    for (const engine::Ref<StackLayer>& member : layer.lockConnectedLayers) {
+        const StackLayer* live = member.get();
+        if (const std::int32_t memberId = live != nullptr ? IdOf(layers, live) : -1; memberId >= 0) {
+            info.lockConnectedLayers.push_back(memberId);
+        }
+    }
+    info.hasKey = layer.hasKey;
+    info.keyID = layer.keyID;
+    info.keyColor = layer.keyColor;
+    info.showBeeNumber = layer.showBeeNumber;
+    return info;
 }
 
 }  // namespace
@@ -67,65 +103,105 @@ bool Level::IsLastCake() {
     return matchingListsCount == stackWinAmount;
 }
 
-void Level::CheckCompleteCakes() {
-    const std::int32_t finishedBefore = matchingListsCount;
-    const LevelTarget* lastMatched = nullptr;
+BoardReading Level::ReadBoardState() const {
+    BoardReading reading;
+    for (const engine::Ref<StackLayer>& layer : stackLayers) {
+        reading.layers.push_back(layer.get());
+    }
     for (const engine::Ref<StackPosition>& plate : stackPositions) {
-        StackPosition* live = plate.get();
-        if (live == nullptr) {
+        if (plate.get() == nullptr) {
             continue;
         }
-        for (const LevelTarget& target : levelTargets) {
-            completeStackPositionID = live->CheckForCompleteCake(target, currentLevelType, finishedBefore);
-            if (completeStackPositionID != NO_CAKE) {
-                winStackPositions.push_back(completeStackPositionID);
-                lastMatched = &target;
+        for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
+            if (layer.get() != nullptr && IdOf(reading.layers, layer.get()) < 0) {
+                reading.layers.push_back(layer.get());
             }
         }
     }
-    if (lastMatched != nullptr) {
-        CountFinishedCakes(*lastMatched);
-        for (const engine::Ref<StackLayer>& layer : stackLayers) {
-            if (StackLayer* live = layer.get()) {
-                live->AnyCakeCompleted();
+
+    auto rulesLevel = std::make_shared<rules::LevelRules>();
+    rulesLevel->levelType = currentLevelType;
+    rulesLevel->maximumSteps = maximumSteps;
+    rulesLevel->stackWinAmount = stackWinAmount;
+    for (const LevelTarget& target : levelTargets) {
+        rulesLevel->targets.push_back(RulesTargetOf(target));
+    }
+    for (std::size_t id = 0; id < reading.layers.size(); ++id) {
+        rules::LayerInfo& info = rulesLevel->layers.emplace_back();
+        if (const StackLayer* layer = reading.layers[id]) {
+            info = InfoOf(*layer, reading.layers, static_cast<std::int32_t>(id));
+        }
+        info.id = static_cast<std::int32_t>(id);
+    }
+
+    rules::BoardState& state = reading.state;
+    for (const engine::Ref<StackPosition>& reference : stackPositions) {
+        rules::Plate& read = state.plates.emplace_back();
+        const StackPosition* plate = reference.get();
+        if (plate == nullptr) {
+            read.mayComplete = false;
+            continue;
+        }
+        read.mergeEnabled = plate->mergeEnabled;
+        read.mayComplete = plate->_isStackCompleteAvailable;
+        for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
+            if (layer.get() != nullptr) {
+                read.layers.push_back(layer->RulesLayer(IdOf(reading.layers, layer.get())));
             }
         }
-        if (matchingListsCount == stackWinAmount) {
-            ReachGoal();
-        }
     }
+    state.level = std::move(rulesLevel);
+    state.currentSteps = currentSteps;
+    state.matchingListsCount = matchingListsCount;
+    return reading;
+}
+
+void Level::CheckCompleteCakes() {
+    BoardReading reading = ReadBoardState();
+    std::vector<rules::Event> events;
+    rules::CheckCompleteCakes(reading.state, &events);
+    ShowCompletedCakes(events);
+    ShowWhatTheCakesSetOff(reading, events);
     winStackPositions.clear();
 }
 
-void Level::CountFinishedCakes(const LevelTarget& lastMatched) {
-    for (const std::int32_t plateIndex : winStackPositions) {
-        if (currentLevelType == LevelType::Ordered && matchingListsCount != lastMatched.targetID) {
-            return;
+void Level::ShowCompletedCakes(const std::vector<rules::Event>& events) {
+    if (stackPositions.empty() || levelTargets.empty()) {
+        return;
+    }
+    // The last plate tested against the last target decides what the check leaves here.
+    completeStackPositionID = NO_CAKE;
+    for (const rules::Event& event : events) {
+        const auto* cake = std::get_if<rules::CakeCompleted>(&event);
+        if (cake == nullptr) {
+            continue;
         }
-        ++matchingListsCount;
-        UseKeysOf(plateIndex);
+        StackPosition& plate = *stackPositions[static_cast<std::size_t>(cake->plate)];
+        plate.FinishCake(levelTargets[static_cast<std::size_t>(cake->target)]);
+        winStackPositions.push_back(plate.stackPositionID);
+        if (static_cast<std::size_t>(cake->plate) + 1 == stackPositions.size() &&
+            static_cast<std::size_t>(cake->target) + 1 == levelTargets.size()) {
+            completeStackPositionID = plate.stackPositionID;
+        }
     }
 }
 
-void Level::UseKeysOf(std::int32_t plateIndex) {
-    if (plateIndex < 0 || static_cast<std::size_t>(plateIndex) >= stackPositions.size()) {
-        return;
-    }
-    const StackPosition* plate = stackPositions[static_cast<std::size_t>(plateIndex)].get();
-    if (plate == nullptr) {
-        return;
-    }
-    const std::vector<KeyPair> pairs = plate->GetKeyPairs();
-    if (pairs.empty()) {
-        return;
-    }
-    for (const engine::Ref<StackLayer>& layer : stackLayers) {
-        StackLayer* live = layer.get();
-        for (const KeyPair& pair : pairs) {
-            StackLayer* keyed = pair.keyedStackLayer.get();
-            if (live != nullptr && keyed != nullptr) {
-                live->UnlockStack(pair.keyID, *keyed);
-            }
+void Level::ShowWhatTheCakesSetOff(const BoardReading& reading, const std::vector<rules::Event>& events) {
+    const rules::KeySent* key = nullptr;
+    for (const rules::Event& event : events) {
+        if (const auto* cake = std::get_if<rules::CakeCompleted>(&event)) {
+            matchingListsCount = cake->matchingListsCount;
+        } else if (const auto* sent = std::get_if<rules::KeySent>(&event)) {
+            key = sent;
+        } else if (const auto* opened = std::get_if<rules::LockOpened>(&event)) {
+            // A lock opens only with the key sent to it just before.
+            reading.LayerOf(opened->layer).OpenLock(*opened, reading.LayerOf(key->keyLayer));
+        } else if (const auto* counted = std::get_if<rules::BeesCounted>(&event)) {
+            reading.LayerOf(counted->layer).CountBeesDown(counted->beeNumber);
+        } else if (const auto* freed = std::get_if<rules::BeesFreed>(&event)) {
+            reading.LayerOf(freed->layer).FreeBees();
+        } else if (std::holds_alternative<rules::Won>(event)) {
+            ReachGoal();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "board/StackBoard.h"
 #include "engine/Ref.h"
 #include "rules/BoardTypes.h"
+#include "rules/RulesEvents.h"
 
 class LevelLayers;
 class StackLayer;
@@ -53,14 +54,16 @@ class Level final : public StackBoard {
     void EnableStackPositions();
     void EnableStackLayers();
     void ActivateLayersAndStacks();
+    // The board as it stands, also while layers are still moving: a plate gone from the scene reads as an
+    // empty plate that completes nothing.
+    BoardReading ReadBoardState() const override;
     // Logs the finished cakes and the goal, one line each, and tells whether they are equal.
     bool IsLastCake() override;
-    // The completion check over the whole board, after every drop: every plate is tested against every
-    // target; each cake found is counted and its keys open the locks they fit, the bee layers count down once
-    // for the check, and the check that reaches stackWinAmount tells the game that the goal is reached (the
-    // game's win is pending at once and carried out a moment later). In an Ordered level the
-    // counting stops at a cake that is not the next one due; the cakes counted before it still count down
-    // the bees and can win.
+    // The completion check over the whole board, after every drop, as the rules core decides it on the board
+    // as it stands: each plate that finished a cake starts its finishing, the cakes are counted, their keys
+    // fly to the locks they open, the bee layers count down once for the check, and the check that reaches
+    // stackWinAmount tells the game that the goal is reached (the game's win is pending at once and carried
+    // out a moment later).
     void CheckCompleteCakes() override;
 
     // Authoring refresh: takes the budget, targets and level type from the LevelSettings beside it, the
@@ -68,9 +71,9 @@ class Level final : public StackBoard {
     void Validate();
 
   private:
-    // Counts this check's cakes and uses their keys. In an Ordered level every cake a check finds is the one
-    // due when it began, so the counting stops after the first; the ones after it are not counted.
-    void CountFinishedCakes(const LevelTarget& lastMatched);
-    void UseKeysOf(std::int32_t plateIndex);
+    // Every plate the check finished starts its finishing, in plate order, before anything the cakes set off.
+    void ShowCompletedCakes(const std::vector<rules::Event>& events);
+    // The count, the keys' flights, the bees and the goal, in the order the rules core gave them.
+    void ShowWhatTheCakesSetOff(const BoardReading& reading, const std::vector<rules::Event>& events);
     void ReachGoal();
 };

@@ -53,18 +53,18 @@ std::vector<std::int32_t> LockGroupOf(const PlateDescription& plate, std::size_t
     return group;
 }
 
-rules::Target TargetOf(const LevelTarget& target) {
+}  // namespace
+
+rules::Target RulesTargetOf(const LevelTarget& target) {
     rules::Target rulesTarget;
     rulesTarget.targetID = target.targetID;
     rulesTarget.cakeIDs = target.cakeIDs;
-    // Only the leading entries are read.
-    rulesTarget.upgrades.assign(
-        target.stackLayerUpgrades.begin(),
-        target.stackLayerUpgrades.begin() + static_cast<std::ptrdiff_t>(target.cakeIDs.size()));
+    for (std::size_t i = 0; i < target.cakeIDs.size(); ++i) {
+        rulesTarget.upgrades.push_back(i < target.stackLayerUpgrades.size() ? target.stackLayerUpgrades[i]
+                                                                            : StackLayerUpgrade::Default);
+    }
     return rulesTarget;
 }
-
-}  // namespace
 
 rules::BoardState BoardStateOf(const LevelDescription& level) {
     auto rulesLevel = std::make_shared<rules::LevelRules>();
@@ -72,7 +72,7 @@ rules::BoardState BoardStateOf(const LevelDescription& level) {
     rulesLevel->maximumSteps = level.levelSO.maximumAllowedSteps;
     rulesLevel->stackWinAmount = level.stackWinAmount;
     for (const LevelTarget& target : level.levelSO.levelTargets) {
-        rulesLevel->targets.push_back(TargetOf(target));
+        rulesLevel->targets.push_back(RulesTargetOf(target));
     }
 
     std::vector<rules::Plate> plates;

@@ -84,6 +84,18 @@ LayerPlate* StackLayer::GetStackPosition() const {
     return currentStackPosition.get();
 }
 
+rules::Layer StackLayer::RulesLayer(std::int32_t id) const {
+    return {.id = id,
+            .layerID = layerID,
+            .upgrade = stackLayerUpgrade,
+            .kind = stackLayerType,
+            .stackOrder = currentStackOrder,
+            .lockAmount = lockAmount,
+            .beeNumber = beeNumber,
+            .canBePicked = canBePicked,
+            .finished = isFinishedStack};
+}
+
 bool StackLayer::IsSettling() const {
     const LayerPlate* plate = GetStackPosition();
     return isMoving || (plate != nullptr && plate->IsArriving(*this));
@@ -263,21 +275,12 @@ const StackLayerSettingsSO* StackLayer::SettingsOf(ColorType color) const {
     return stackLayerSettings[static_cast<std::size_t>(LayerIDForColor(color) - 1)].get();
 }
 
-void StackLayer::UnlockStack(std::int32_t ID, StackLayer& keyedStackLayer) {
-    if (!IsLocked() && !IsDoubleLocked()) {
-        return;
-    }
-    engine::Ref<LockController> lock;
-    if (ID == lockID_1) {
-        lock = lockWrapper1;
-    } else if (ID == lockID_2) {
-        lock = lockWrapper2;
-    } else {
-        return;
-    }
-    --lockAmount;
-    keyedStackLayer.FlyKey(lock.get(), ID, *this);
-    stackLayerType = IsDoubleLocked() ? StackLayerType::Locked : StackLayerType::Default;
+void StackLayer::OpenLock(const rules::LockOpened& opened, StackLayer& keyedStackLayer) {
+    const bool first = opened.lock == 1;
+    lockAmount = opened.lockAmount;
+    keyedStackLayer.FlyKey(first ? lockWrapper1.get() : lockWrapper2.get(), first ? lockID_1 : lockID_2,
+                           *this);
+    stackLayerType = opened.kind;
 }
 
 void StackLayer::FlyKey(LockController* lockController, std::int32_t lockID, StackLayer& lockedStackLayer) {
@@ -347,20 +350,14 @@ void StackLayer::DisableChains(std::int32_t lockID) {
     }
 }
 
-void StackLayer::AnyCakeCompleted() {
-    if (stackLayerType != StackLayerType::Bees) {
-        return;
+void StackLayer::CountBeesDown(std::int32_t newBeeNumber) {
+    beeNumber = newBeeNumber;
+    if (BeeNumberController* counter = beeNumberControllerController.get()) {
+        counter->SetNumber(beeNumber);
     }
-    BeeNumberController* counter = beeNumberControllerController.get();
-    if (beeNumber > 0) {
-        --beeNumber;
-        if (counter != nullptr) {
-            counter->SetNumber(beeNumber);
-        }
-    }
-    if (beeNumber != 0) {
-        return;
-    }
+}
+
+void StackLayer::FreeBees() {
     stackLayerType = StackLayerType::Default;
     for (const engine::Ref<BeeController>& bee : beeControllers) {
         if (BeeController* live = bee.get()) {
@@ -375,7 +372,7 @@ void StackLayer::AnyCakeCompleted() {
                 true);
         }
     }
-    if (counter != nullptr) {
+    if (BeeNumberController* counter = beeNumberControllerController.get()) {
         counter->gameObject().SetActive(false);
     }
 }

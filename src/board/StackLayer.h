@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/CompletionTypes.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
@@ -12,6 +11,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "rules/BoardTypes.h"
+#include "rules/RulesEvents.h"
+#include "rules/RulesTypes.h"
 
 namespace engine {
 class Animator;
@@ -149,6 +150,8 @@ class StackLayer final : public engine::Component {
     void SetIsFinishedStackStatus(bool status) { isFinishedStack = status; }
     bool GetIsFinishStackStatus() const { return isFinishedStack; }
     bool IsWiggle() const { return isWiggle; }
+    // The layer as the rules core plays it, under the id given.
+    rules::Layer RulesLayer(std::int32_t id) const;
 
     // Board visuals and colliders.
 
@@ -179,10 +182,9 @@ class StackLayer final : public engine::Component {
 
     // Frees the layer at once, without animation; lockAmount stays as it is.
     void UnlockLayer() { stackLayerType = StackLayerType::Default; }
-    KeyPair GetKeyIdTuple() { return {keyID, this}; }
-    // Opens the lock of this layer that the key fits (lock 1 when both do), if the layer is locked at all:
-    // the layer steps down one lock at once while the key flies over from the keyed layer.
-    void UnlockStack(std::int32_t ID, StackLayer& keyedStackLayer);
+    // Lock `opened.lock` (1 or 2) of this layer opens, as the rules core decided: the layer steps down to
+    // opened.kind at once while the key flies over from the keyed layer.
+    void OpenLock(const rules::LockOpened& opened, StackLayer& keyedStackLayer);
     // Flies this layer's key into the lock, landing on the lock's point for this layer's lockType, where
     // it opens lock `lockID` of the layer being opened. A missing lock object makes the key land on that
     // layer itself.
@@ -191,9 +193,10 @@ class StackLayer final : public engine::Component {
     void DeactivateKeyAndLocks(engine::GameObject& landedKey, std::int32_t lockID);
     // The chains of lock `lockID` of this layer fall away CHAIN_DELAY later, on unscaled time.
     void DisableChains(std::int32_t lockID);
-    // A completion check finished at least one cake: a bee-covered layer counts down, and at zero it is
-    // freed and its bees leave, each after its own short delay.
-    void AnyCakeCompleted();
+    // A check that finished a cake counted the bees down to beeNumber: the counter shows it.
+    void CountBeesDown(std::int32_t newBeeNumber);
+    // The bees leave, each after its own short delay, and the layer can be lifted from now on.
+    void FreeBees();
 
     // Authoring refresh, run when a level is laid out: brings the kind-specific objects in line with the
     // layer's kind, rebuilds its lock group from the plate it stands on and applies its colour (identifier

@@ -7,6 +7,7 @@
 
 #include "board/BoardEvents.h"
 #include "board/CakeEnding.h"
+#include "board/LevelBoardState.h"
 #include "board/LiftedLayers.h"
 #include "board/StackBoard.h"
 #include "board/StackLayer.h"
@@ -15,6 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "rules/CompletionRules.h"
+#include "rules/StackRules.h"
 
 namespace {
 
@@ -86,20 +89,26 @@ void StackPosition::AddToStack(StackLayer& newLayer) {
 }
 
 void StackPosition::ApplyOverflowRule() {
-    if (GetStackLayerAmount() > MAX_COMFORTABLE_LAYERS) {
-        Invoke("StartWobbling", WOBBLE_DELAY, &StackPosition::StartWobbling);
-        for (std::int32_t i = 0; i < MAX_COMFORTABLE_LAYERS; ++i) {
-            if (StackLayer* blocked = LayerAt(i)) {
-                blocked->CanBePicked(false);
-                blocked->ShowCantMoveVisuals();
-            }
-        }
-        Invoke("DisableWobblingSign", WOBBLING_SIGN_SECONDS, &StackPosition::DisableWobblingSign);
+    rules::Plate plate = RulesPlate();
+    const rules::OverflowOutcome outcome = rules::ApplyOverflowRule(plate);
+    TakePickable(plate);
+    if (!outcome.blocked) {
         return;
     }
-    for (const engine::Ref<StackLayer>& layer : stackLayers) {
-        if (StackLayer* live = layer.get()) {
-            live->CanBePicked(true);
+    Invoke("StartWobbling", WOBBLE_DELAY, &StackPosition::StartWobbling);
+    for (std::size_t i = 0; i < plate.layers.size(); ++i) {
+        StackLayer* layer = stackLayers[i].get();
+        if (layer != nullptr && !plate.layers[i].canBePicked) {
+            layer->ShowCantMoveVisuals();
+        }
+    }
+    Invoke("DisableWobblingSign", WOBBLING_SIGN_SECONDS, &StackPosition::DisableWobblingSign);
+}
+
+void StackPosition::TakePickable(const rules::Plate& plate) {
+    for (std::size_t i = 0; i < plate.layers.size(); ++i) {
+        if (StackLayer* layer = stackLayers[i].get()) {
+            layer->CanBePicked(plate.layers[i].canBePicked);
         }
     }
 }
@@ -141,12 +150,15 @@ void StackPosition::SettleIntoPlace(StackLayer& layer) {
 }
 
 void StackPosition::TryMerge() {
-    const LayerRun run = FindFirstThreeConsecutiveNumbers(stackLayers);
+    const rules::Plate plate = RulesPlate();
     // Every landing tests the stack, so the layers of a group, or a layer dropped on top while a merge runs,
     // find the run that is already merging. Merging it again would, after the first merge has closed up,
-    // remove and lower layers that were never part of the run. A finished cake keeps the layers it was
-    // counted with.
-    if (!run.found || !mergeEnabled || !mergingLayers_.empty() || !_isStackCompleteAvailable) {
+    // remove and lower layers that were never part of the run.
+    if (!rules::CanMerge(plate) || !mergingLayers_.empty()) {
+        return;
+    }
+    const rules::LayerRun run = rules::FindFirstThreeConsecutiveNumbers(plate.layers);
+    if (!run.found) {
         return;
     }
     const std::int32_t start = run.start;
@@ -258,15 +270,13 @@ void StackPosition::RemoveLayersAbove(std::int32_t layerOrder) {
 }
 
 void StackPosition::CheckStackPosition() {
-    if (GetStackLayerAmount() > MAX_COMFORTABLE_LAYERS) {
+    rules::Plate plate = RulesPlate();
+    rules::CheckStackPosition(plate);
+    if (!rules::FitsComfortably(plate)) {
         return;
     }
     StopWobbling();
-    for (const engine::Ref<StackLayer>& layer : stackLayers) {
-        if (StackLayer* live = layer.get()) {
-            live->CanBePicked(true);
-        }
-    }
+    TakePickable(plate);
 }
 
 void StackPosition::ChangeStackLayersStatus(bool status) {
@@ -324,20 +334,16 @@ void StackPosition::WaveStack() {
     }
 }
 
-StackPosition::LayerRun StackPosition::FindFirstThreeConsecutiveNumbers(
-    const std::vector<engine::Ref<StackLayer>>& numbers) {
-    for (std::size_t i = 0; i + 2 < numbers.size(); ++i) {
-        const StackLayer* first = numbers[i].get();
-        const StackLayer* second = numbers[i + 1].get();
-        const StackLayer* third = numbers[i + 2].get();
-        if (first != nullptr && second != nullptr && third != nullptr &&
-            first->GetLayerID() == second->GetLayerID() && second->GetLayerID() == third->GetLayerID()) {
-            return {.found = true,
-                    .start = static_cast<std::int32_t>(i),
-                    .end = static_cast<std::int32_t>(i + 2)};
-        }
+rules::Plate StackPosition::RulesPlate() const {
+    rules::Plate plate{.layers = {}, .mergeEnabled = mergeEnabled, .mayComplete = _isStackCompleteAvailable};
+    for (std::size_t i = 0; i < stackLayers.size(); ++i) {
+        const auto place = static_cast<std::int32_t>(i);
+        const StackLayer* layer = stackLayers[i].get();
+        // A gone layer takes an identifier below every colour's, different for each.
+        plate.layers.push_back(layer != nullptr ? layer->RulesLayer(place)
+                                                : rules::Layer{.id = place, .layerID = -1 - place});
     }
-    return {};
+    return plate;
 }
 
 StackLayer* StackPosition::LayerAt(std::int32_t index) const {
@@ -367,14 +373,7 @@ bool StackPosition::IsMultiLayerMoveRunning() {
     return lift != nullptr && lift->GetStackMovingStatus();
 }
 
-std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
-                                                 std::int32_t completedCakesAmount) {
-    if (!_isStackCompleteAvailable || !HoldsCakeOf(levelTarget)) {
-        return NO_CAKE;
-    }
-    if (levelType == LevelType::Ordered && levelTarget.targetID != completedCakesAmount) {
-        return NO_CAKE;
-    }
+void StackPosition::FinishCake(const LevelTarget& levelTarget) {
     _isStackCompleteAvailable = false;
     BoardEvents* events = BoardEvents::instance();
     std::function<void()> fillOrder = events != nullptr ? events->CakeFound(levelTarget.targetID) : nullptr;
@@ -392,38 +391,10 @@ std::int32_t StackPosition::CheckForCompleteCake(const LevelTarget& levelTarget,
     if (events != nullptr) {
         events->CakeIcingStarted(*this, levelTarget.targetID);
     }
-    return stackPositionID;
 }
 
 bool StackPosition::HoldsCakeOf(const LevelTarget& levelTarget) const {
-    const std::size_t count = levelTarget.cakeIDs.size();
-    if (count == 0 || stackLayers.size() != count) {
-        return false;
-    }
-    // The target lists its layers top first, the plate bottom first. An upgrade list shorter than the
-    // target asks for plain layers where it has no entry.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t wanted = count - 1 - i;
-        const StackLayerUpgrade upgrade = wanted < levelTarget.stackLayerUpgrades.size()
-                                              ? levelTarget.stackLayerUpgrades[wanted]
-                                              : StackLayerUpgrade::Default;
-        const StackLayer* layer = stackLayers[i].get();
-        if (layer == nullptr || layer->GetStackLayerUpgrade() != upgrade ||
-            layer->GetLayerID() != levelTarget.cakeIDs[wanted]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<KeyPair> StackPosition::GetKeyPairs() const {
-    std::vector<KeyPair> pairs;
-    for (auto layer = stackLayers.rbegin(); layer != stackLayers.rend(); ++layer) {
-        if (StackLayer* live = layer->get(); live != nullptr && live->IsKeyed()) {
-            pairs.push_back(live->GetKeyIdTuple());
-        }
-    }
-    return pairs;
+    return rules::HoldsCake(RulesPlate().layers, RulesTargetOf(levelTarget));
 }
 
 engine::Routine StackPosition::AnimateIcingRoutine(std::function<void()> fillOrder) {

@@ -7,7 +7,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "board/CompletionTypes.h"
 #include "board/GameplaySettingsSO.h"
 #include "board/LayerPlate.h"
 #include "board/LevelTarget.h"
@@ -18,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "rules/BoardTypes.h"
+#include "rules/RulesTypes.h"
 
 class StackBoard;
 class StackLayer;
@@ -37,7 +37,7 @@ class StackPosition final : public LayerPlate {
     static constexpr float LANDING_SWELL = 0.2f;
     static constexpr double LANDING_SWELL_DURATION = 0.1;
     // The most layers a plate holds comfortably: with more, these bottom ones are blocked and it wobbles.
-    static constexpr int MAX_COMFORTABLE_LAYERS = 8;
+    static constexpr int MAX_COMFORTABLE_LAYERS = rules::MAX_COMFORTABLE_LAYERS;
     static constexpr double WOBBLE_DELAY = 0.5;
     static constexpr double WOBBLING_SIGN_SECONDS = 1.0;
     // After a layer is taken off, when the plate checks whether its overflow is over.
@@ -57,13 +57,6 @@ class StackPosition final : public LayerPlate {
     static constexpr double ICING_WAVE_DELAY = 0.2;
     static constexpr double HAND_OVER_DELAY = 1.0;
     static constexpr double ICING_ROUTINE_TAIL = 0.1;
-
-    // Three layers in a row with the same identifier, indexes start to end; found is false for none.
-    struct LayerRun {
-        bool found = false;
-        std::int32_t start = -1;
-        std::int32_t end = -1;
-    };
 
     // The plate's index in its level's stackPositions; the completion test returns it.
     std::int32_t stackPositionID = 0;
@@ -140,8 +133,7 @@ class StackPosition final : public LayerPlate {
     // The layer is one of the three of the merge under way on this plate. Until the merge has closed up it
     // stays on the plate: lifted away, it would live on elsewhere and be merged all the same.
     bool IsMerging(const StackLayer& layer) const;
-    // The plate holds exactly the target's cake: its layers, bottom first, are the target's (top first), each
-    // with the upgrade and then the identifier the target names.
+    // The plate holds exactly the target's cake, as the rules core compares them.
     bool HoldsCakeOf(const LevelTarget& levelTarget) const;
     // Where the layer rests now: the plate's horizontal position at the height of its place in the stack;
     // the fallback when it is not on the plate.
@@ -149,22 +141,14 @@ class StackPosition final : public LayerPlate {
 
     // Cake completion.
 
-    // Tests the plate against one target. When the plate holds exactly the target's layers (bottom up, the
-    // target's list read from its end), each with the upgrade asked for, and in an Ordered level the target
-    // is the next one due (its targetID equals completedCakesAmount), the cake is finished: the plate stops
-    // completing until it is cleared, its colliders go off, the icing routine starts with the target's order
-    // card, the screen manager's order update starts on the plate and the plate's stackPositionID is
-    // returned. Otherwise NO_CAKE, with nothing changed. A target without layers matches no plate.
-    std::int32_t CheckForCompleteCake(const LevelTarget& levelTarget, LevelType levelType,
-                                      std::int32_t completedCakesAmount);
-    // The keys on the plate, top layer first.
-    std::vector<KeyPair> GetKeyPairs() const;
+    // The cake of the target is finished on the plate, as the level's check found: the plate stops
+    // completing until it is cleared, its colliders go off, what was lifted from it goes back, the icing
+    // routine starts with the target's order card and the screens' order update starts on the plate.
+    void FinishCake(const LevelTarget& levelTarget);
     // The finishing of a completed cake, from the moment of the check: the layers are marked finished at
     // once; at ICING_WAVE_DELAY a wave runs up the stack and the order card (when there is one) starts to
     // fill, and HAND_OVER_DELAY after that the finished-cake object takes the cake over.
     engine::Routine AnimateIcingRoutine(std::function<void()> fillOrder);
-
-    static LayerRun FindFirstThreeConsecutiveNumbers(const std::vector<engine::Ref<StackLayer>>& numbers);
 
     // Authoring refresh: finds the level among the parents and takes the layer height from the settings.
     void Validate();
@@ -175,14 +159,21 @@ class StackPosition final : public LayerPlate {
   private:
     // The layer at an index of the stack, or null when there is none (any more).
     StackLayer* LayerAt(std::int32_t index) const;
+    // The rules core's over-full rule after a layer has been put on top; a plate that blocks its bottom
+    // layers shows their signs and wobbles a moment later.
     void ApplyOverflowRule();
+    // Every layer takes the pickable flag the rules core left on its place.
+    void TakePickable(const rules::Plate& plate);
     void StartLanding(StackLayer& layer, const glm::vec3& restingPoint);
     void FinishLanding(StackLayer& layer);
     // A layer whose place moved down while it bounced (the plate closed up under it) slides there; it counts
     // as arriving until it rests in its place.
     void SettleIntoPlace(StackLayer& layer);
-    // The merge test run when a layer's landing swell ends.
+    // The merge test run when a layer's landing swell ends: the rules core's, on the plate as it stands.
     void TryMerge();
+    // The plate as the rules core plays it, its layers named by their place; a layer gone from the scene
+    // matches nothing.
+    rules::Plate RulesPlate() const;
     // The layer at the index when it is that part of the merge in progress (0 = bottom), else null; always
     // null once the plate has finished a cake.
     StackLayer* MergingLayerAt(std::int32_t index, std::size_t part) const;

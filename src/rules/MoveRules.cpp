@@ -59,6 +59,10 @@ void MoveLayers(BoardState& state, const LiftGroup& group, std::int32_t target, 
             orders.push_back(moving.stackOrder);
         }
     }
+    // A lock group taken from under layers it does not carry leaves them lower in the stack, in order.
+    for (std::size_t i = 0; i < from.layers.size(); ++i) {
+        from.layers[i].stackOrder = static_cast<std::int32_t>(i) + 1;
+    }
     const bool unblocked = CheckStackPosition(from);
     if (events == nullptr) {
         return;
@@ -177,7 +181,10 @@ Refusal ApplyLift(BoardState& state, const LiftGroup& group, std::int32_t target
     if (!single) {
         UseStep(state, events);
     }
-    CheckCompleteCakes(state, events);
+    // Each layer put down asks for a check; a group's come together, a moment after its step is counted. A
+    // check that finds nothing leaves the board as it was, so the ones after it would find nothing either.
+    for (std::size_t check = 0; check < group.layers.size() && CheckCompleteCakes(state, events); ++check) {
+    }
     if (single) {
         UseStep(state, events);
     }

@@ -55,8 +55,12 @@ bool FreeEveryLayer(Plate& plate) {
 
 }  // namespace
 
+bool FitsComfortably(const Plate& plate) {
+    return static_cast<std::int32_t>(plate.layers.size()) <= MAX_COMFORTABLE_LAYERS;
+}
+
 OverflowOutcome ApplyOverflowRule(Plate& plate) {
-    if (static_cast<std::int32_t>(plate.layers.size()) <= MAX_COMFORTABLE_LAYERS) {
+    if (FitsComfortably(plate)) {
         return {.unblocked = FreeEveryLayer(plate)};
     }
     for (std::int32_t i = 0; i < MAX_COMFORTABLE_LAYERS; ++i) {
@@ -66,7 +70,7 @@ OverflowOutcome ApplyOverflowRule(Plate& plate) {
 }
 
 bool CheckStackPosition(Plate& plate) {
-    if (static_cast<std::int32_t>(plate.layers.size()) > MAX_COMFORTABLE_LAYERS) {
+    if (!FitsComfortably(plate)) {
         return false;
     }
     return FreeEveryLayer(plate);

@@ -43,6 +43,8 @@ struct OverflowOutcome {
 // Run after a layer has been put on top: over MAX_COMFORTABLE_LAYERS the bottom ones are blocked, at or
 // under it every layer can be picked.
 OverflowOutcome ApplyOverflowRule(Plate& plate);
+// Whether the plate holds no more than MAX_COMFORTABLE_LAYERS: every layer on it can be picked.
+bool FitsComfortably(const Plate& plate);
 // Run after layers have been taken off: back to MAX_COMFORTABLE_LAYERS or fewer, every layer can be picked.
 // Returns whether a blocked layer was freed.
 bool CheckStackPosition(Plate& plate);

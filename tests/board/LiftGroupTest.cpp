@@ -99,5 +99,30 @@ TEST_F(MovesTest, ALockedLayerLiftsNoFormerGroupMemberFromAnotherPlate) {
     EXPECT_EQ(clickChecker->movingLayers[0].get(), &LayerAt(0, 2));
 }
 
+// A lock group taken from under two layers leaves them at the bottom of the plate, numbered from there: a
+// tap on the lower one lifts both.
+TEST_F(MovesTest, ALockGroupLiftedFromUnderLayersLeavesThemInOrder) {
+    LoadBoard(json::parse(R"([
+      { "position": [-1.5, 0.0], "stackLayers": [
+          { "stackLayerColorType": "Orange", "stackLayerType": "Locked" },
+          { "stackLayerColorType": "Brown" }, { "stackLayerColorType": "Green" },
+          { "stackLayerColorType": "Violet", "stackLayerType": "Locked" } ] },
+      { "position": [1.5, 0.0], "stackLayers": [] }
+    ])"));
+    TapLayer(0, 4);
+    TapPlate(1);
+    runner.Advance(1.5);
+    ASSERT_EQ(ColorsOn(0), (std::vector<std::string>{"Brown", "Green"}));
+    EXPECT_EQ(LayerAt(0, 1).GetStackOrder(), 1);
+    EXPECT_EQ(LayerAt(0, 2).GetStackOrder(), 2);
+
+    TapLayer(0, 1);
+    runner.Advance(0.2);
+
+    ASSERT_EQ(clickChecker->movingLayers.size(), 2u);
+    EXPECT_EQ(clickChecker->movingLayers[0].get(), &LayerAt(0, 1));
+    EXPECT_EQ(clickChecker->movingLayers[1].get(), &LayerAt(0, 2));
+}
+
 }  // namespace
 }  // namespace board_testing

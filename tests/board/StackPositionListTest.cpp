@@ -57,54 +57,5 @@ TEST_F(StackPositionListTest, RemovalDoesNotRenumberButUpdateStackDoes) {
     EXPECT_EQ(top.GetStackOrder(), 2);
 }
 
-struct RunCase {
-    const char* name;
-    std::vector<ColorType> colors;
-    StackPosition::LayerRun expected;
-};
-
-class ConsecutiveRunTest : public StackingTest, public ::testing::WithParamInterface<RunCase> {};
-
-TEST_P(ConsecutiveRunTest, FindsTheLowestRunOfThreeEqualIdentifiers) {
-    const RunCase& c = GetParam();
-    Layers layers;
-    for (const ColorType color : c.colors) {
-        layers.emplace_back(Layer(color));
-    }
-
-    const StackPosition::LayerRun run = StackPosition::FindFirstThreeConsecutiveNumbers(layers);
-
-    EXPECT_EQ(run.found, c.expected.found);
-    EXPECT_EQ(run.start, c.expected.start);
-    EXPECT_EQ(run.end, c.expected.end);
-}
-
-constexpr auto R = ColorType::Red;
-constexpr auto B = ColorType::Blue;
-constexpr auto G = ColorType::Green;
-
-INSTANTIATE_TEST_SUITE_P(LayerRuns, ConsecutiveRunTest,
-                         ::testing::Values(RunCase{"Empty", {}, {}}, RunCase{"TwoEqual", {B, B}, {}},
-                                           RunCase{"ThreeEqual", {B, B, B}, {true, 0, 2}},
-                                           RunCase{"RunAboveAnother", {R, B, B, B}, {true, 1, 3}},
-                                           RunCase{"BrokenRuns", {B, B, R, B, R, R}, {}},
-                                           RunCase{"LowestOfTwoRuns", {G, G, B, B, B, R, R, R}, {true, 2, 4}},
-                                           RunCase{"FourEqual", {R, R, R, R}, {true, 0, 2}}),
-                         [](const ::testing::TestParamInfo<RunCase>& param) {
-                             return std::string(param.param.name);
-                         });
-
-TEST_F(StackPositionListTest, OnlyIdentifiersDecideARun) {
-    StackLayer& candy = Layer(ColorType::Pink);
-    candy.stackLayerUpgrade = StackLayerUpgrade::Candies;
-    StackLayer& locked = Layer(ColorType::Pink, StackLayerType::Locked);
-    StackLayer& bees = Layer(ColorType::Pink, StackLayerType::Bees);
-
-    const StackPosition::LayerRun run =
-        StackPosition::FindFirstThreeConsecutiveNumbers({candy, locked, bees});
-
-    EXPECT_TRUE(run.found);
-}
-
 }  // namespace
 }  // namespace board_testing

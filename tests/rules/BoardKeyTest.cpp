@@ -9,7 +9,7 @@ namespace {
 using C = ColorType;
 
 // A board with something of everything a key must keep: a candy layer, locks, bees, blocked layers of an
-// over-full plate and a stack order left behind by a lift from under it.
+// over-full plate and a plate renumbered after a lift from under a layer.
 rules::BoardState EverythingBoard(LevelType type) {
     std::vector<LayerSpec> tall;
     for (int i = 0; i < 8; ++i) {
@@ -33,7 +33,7 @@ TEST(BoardKeyTest, ABoardReadBackFromItsKeyIsTheSameBoard) {
     for (const LevelType type : {LevelType::Default, LevelType::Ordered}) {
         const rules::BoardState board = EverythingBoard(type);
         ASSERT_FALSE(board.plates[0].layers[0].canBePicked);
-        ASSERT_EQ(board.plates[1].layers[0].stackOrder, 2);
+        ASSERT_EQ(board.plates[1].layers[0].stackOrder, 1);
         rules::BoardKey keys(board);
         std::string key;
         keys.Encode(board, key);

@@ -117,6 +117,27 @@ TEST(OrderedLevelTest, ATargetOnlyCompletesInItsTurn) {
     }
 }
 
+// Every layer a group puts down asks for a check of its own, all of them a moment after the drop: the
+// cake that waits for the one the first check finished is found by the second. A single layer asks once.
+TEST(OrderedLevelTest, EachLayerOfAGroupChecksOnceSoTheNextCakeDueCompletesInTheSameMove) {
+    const std::vector<TargetSpec> targets = {{.layers = {R, G}, .targetID = 0},
+                                             {.layers = {B}, .targetID = 1}};
+    const struct {
+        const char* name;
+        std::vector<PlateSpec> plates;
+        std::int32_t cakes;
+    } cases[] = {{"group of two", {{}, {{B}}, {{G, R}}}, 2}, {"single layer", {{{G}}, {{B}}, {{R}}}, 1}};
+    for (const auto& c : cases) {
+        const rules::BoardState board = MakeBoard(
+            {.plates = c.plates, .targets = targets, .stackWinAmount = 2, .levelType = LevelType::Ordered});
+        const rules::ApplyResult result = Play(board, {.plate = 2, .order = 1, .target = 0});
+        EXPECT_EQ(result.state.matchingListsCount, c.cakes) << c.name;
+        EXPECT_EQ(result.state.won, c.cakes == 2) << c.name;
+        EXPECT_EQ(EventsOf<rules::CakeCompleted>(result.events).size(), static_cast<std::size_t>(c.cakes))
+            << c.name;
+    }
+}
+
 TEST(OrderedLevelTest, ASecondCakeInOneCheckIsFinishedUncountedWhileBeesAndTheWinStillCount) {
     // Plates 0 and 1 both hold target 0 once the move is made; plate 0's keyed cake is the one counted.
     const rules::BoardState board =

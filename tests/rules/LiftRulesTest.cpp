@@ -78,15 +78,16 @@ TEST(LockGroupTest, AnOpenedMemberIsStillChainedButOneCarriedAwayIsNot) {
     EXPECT_EQ(rules::Lift(board, 0, 2).layers, (std::vector<std::int32_t>{0, 1}));
 }
 
-// A group lifted from under a layer it does not carry leaves that layer's order as it was: the plate
-// renumbers only on a merge, and taps find layers by those orders.
-TEST(StackOrderTest, ALiftFromBelowLeavesTheOrdersOfTheLayersLeftBehind) {
-    const rules::BoardState board = MakeBoard({.plates = {{{L, A, L}}, {}}, .targets = {}});
-    const rules::ApplyResult result = Play(board, {.plate = 0, .order = 3, .target = 1});
-    ASSERT_EQ(IdsOn(result.state, 0), (std::vector<std::int32_t>{1}));
-    EXPECT_EQ(result.state.plates[0].layers[0].stackOrder, 2);
-    EXPECT_EQ(rules::Lift(result.state, 0, 1).refusal, Refusal::NoSuchLayer);
-    EXPECT_EQ(rules::Lift(result.state, 0, 2).layers, (std::vector<std::int32_t>{1}));
+// A group lifted from under a layer it does not carry leaves that layer lower in the stack, and its order
+// follows: a tap on it finds it by its new place.
+TEST(StackOrderTest, ALiftFromBelowRenumbersTheLayersLeftBehind) {
+    const rules::BoardState board = MakeBoard({.plates = {{{L, A, B, L}}, {}}, .targets = {}});
+    const rules::ApplyResult result = Play(board, {.plate = 0, .order = 4, .target = 1});
+    ASSERT_EQ(IdsOn(result.state, 0), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(result.state.plates[0].layers[0].stackOrder, 1);
+    EXPECT_EQ(result.state.plates[0].layers[1].stackOrder, 2);
+    EXPECT_EQ(rules::Lift(result.state, 0, 1).layers, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(rules::Lift(result.state, 0, 3).refusal, Refusal::NoSuchLayer);
     const auto dropped = EventsOf<rules::LayersDropped>(result.events);
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].orders, (std::vector<std::int32_t>{1, 2}));

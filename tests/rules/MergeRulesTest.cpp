@@ -88,21 +88,40 @@ TEST(MergeEventsTest, NameTheUpgradedAndTheRemovedLayersAndRenumberThePlate) {
     }
 }
 
-TEST(FirstRunTest, FindsTheLowestRunOfThreeByLayerIdOnly) {
-    const auto layers = [](std::vector<std::int32_t> ids) {
-        std::vector<rules::Layer> stack;
-        for (const std::int32_t id : ids) {
-            stack.push_back(rules::Layer{.id = 0, .layerID = id});
-        }
-        return stack;
-    };
-    EXPECT_FALSE(rules::FindFirstThreeConsecutiveNumbers(layers({1, 1})).found);
-    EXPECT_FALSE(rules::FindFirstThreeConsecutiveNumbers(layers({1, 1, 2, 1})).found);
-    const rules::LayerRun run = rules::FindFirstThreeConsecutiveNumbers(layers({2, 1, 1, 1, 3, 3, 3}));
-    EXPECT_TRUE(run.found);
-    EXPECT_EQ(run.start, 1);
-    EXPECT_EQ(run.end, 3);
+struct RunCase {
+    const char* name;
+    std::vector<std::int32_t> layerIDs;
+    rules::LayerRun expected;
+};
+
+class FirstRunTest : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(FirstRunTest, FindsTheLowestRunOfThreeByLayerIdOnly) {
+    std::vector<rules::Layer> stack;
+    // Upgrade and kind vary along the stack: only the identifier decides.
+    for (const std::int32_t id : GetParam().layerIDs) {
+        const auto place = static_cast<std::int32_t>(stack.size());
+        stack.push_back({.id = place,
+                         .layerID = id,
+                         .upgrade = place % 2 == 0 ? StackLayerUpgrade::Candies : StackLayerUpgrade::Default,
+                         .kind = static_cast<StackLayerType>(place % 4)});
+    }
+    const rules::LayerRun run = rules::FindFirstThreeConsecutiveNumbers(stack);
+    EXPECT_EQ(run.found, GetParam().expected.found);
+    EXPECT_EQ(run.start, GetParam().expected.start);
+    EXPECT_EQ(run.end, GetParam().expected.end);
 }
+
+INSTANTIATE_TEST_SUITE_P(LayerRuns, FirstRunTest,
+                         ::testing::Values(RunCase{"Empty", {}, {}}, RunCase{"TwoEqual", {1, 1}, {}},
+                                           RunCase{"ThreeEqual", {1, 1, 1}, {true, 0, 2}},
+                                           RunCase{"RunAboveAnother", {2, 1, 1, 1}, {true, 1, 3}},
+                                           RunCase{"BrokenRuns", {1, 1, 2, 1, 2, 2}, {}},
+                                           RunCase{"LowestOfTwoRuns", {3, 3, 1, 1, 1, 2, 2, 2}, {true, 2, 4}},
+                                           RunCase{"FourEqual", {2, 2, 2, 2}, {true, 0, 2}}),
+                         [](const ::testing::TestParamInfo<RunCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace rules_testing

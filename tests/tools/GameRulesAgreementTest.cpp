@@ -122,16 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, RandomPlayTest, ::testing::ValuesIn(SequenceCas
 
 class SolvedLevelTest : public AgreementTest, public ::testing::WithParamInterface<LevelSource> {};
 
-// Where the game and the rules core are known to part, to be settled between them: generated level 25's
-// third move finishes a second cake in the game (plate 0's [White locked, Brown]) that the rules core does
-// not count.
-const std::set<std::string> KNOWN_DISAGREEMENTS{"Generated25"};
-
 // The solver's line, played with the script's waits, wins the level in exactly its moves.
 TEST_P(SolvedLevelTest, TheSolversLineWinsThroughTheGameInExactlyItsMoves) {
-    if (KNOWN_DISAGREEMENTS.contains(GetParam().Name())) {
-        GTEST_SKIP() << "a known disagreement between the game and the rules core";
-    }
     rules::BoardState state = LoadDocument(GetParam().Document());
     const rules::SolveResult solved = rules::Solve(state, {.maxStates = SOLVER_STATES});
     if (!solved.solvable) {

@@ -4,9 +4,9 @@
 
 #include "LevelGenerator.h"
 #include "PlayedLevelKit.h"
+#include "board/Level.h"
 #include "rules/MoveRules.h"
 #include "rules/Solver.h"
-#include "tools/LiveBoardState.h"
 #include "tools/MoveText.h"
 #include "tools/SolutionScript.h"
 
@@ -20,7 +20,9 @@ constexpr std::uint64_t PLAN_STATES = 200'000;
 
 class LiveBoardStateTest : public PlayedLevelTest, public ::testing::WithParamInterface<std::uint32_t> {
   protected:
-    rules::BoardState Live() { return torte::LiveBoardState(*LoadedLevel(SCENE), description); }
+    // The board as the level reads it for the rules core: what the hint and the browser test's plan search
+    // from once it is at rest.
+    rules::BoardState Live() { return LoadedLevel(SCENE)->ReadBoardState().state; }
 };
 
 // Read from the running game at rest after each move, the board is the one the rules core reaches with the

@@ -147,6 +147,10 @@ async function playLevel(page) {
         }
         const plan = await page.evaluate(() => window.torteTest.plan());
         const move = plan.moves && plan.moves.length > 0 ? plan.moves[0] : null;
+        if (!plan.moves && plan.atRest === false) {
+            await sleep(200);
+            continue;
+        }
         if (!move && !plan.moves) {
             fail(`no win left from the board: ${plan.problem}`);
         }

@@ -10,7 +10,7 @@
 
 #include "app/SimSnapshot.h"
 #include "board/Level.h"
-#include "board/LevelDescriptionFile.h"
+#include "board/LiveBoardState.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/CssViewport.h"
@@ -18,15 +18,12 @@
 #include "engine/GameObject.h"
 #include "rules/Solver.h"
 #include "tools/GameLookup.h"
-#include "tools/LiveBoardState.h"
 #include "tools/ScreenTapper.h"
 
 namespace {
 
 using nlohmann::ordered_json;
 
-// The level files the game loads its scenes from.
-constexpr const char* LEVEL_FOLDER = "/data/levels/";
 // Level 1 and its like take a few thousand boards; this only stops a runaway search.
 constexpr std::uint64_t PLAN_MAX_STATES = 2'000'000;
 
@@ -105,9 +102,9 @@ EMSCRIPTEN_KEEPALIVE void torte_test_button(void* engineAddress, const char* obj
     Reply({{"point", OnPage(engine, spot.point)}, {"problem", spot.problem}});
 }
 
-// The fewest moves that win the level from the board as it stands (call it while the board is at rest), as
-// {"moves": [{"plate", "order", "target"}...]} (none once the goal is reached), or {"moves": null, "problem":
-// why}.
+// The fewest moves that win the level from the board as it stands, as {"moves": [{"plate", "order",
+// "target"}...]} (none once the goal is reached), or {"moves": null, "problem": why}, with "atRest": false
+// while layers are still moving.
 EMSCRIPTEN_KEEPALIVE void torte_test_plan() {
     const Level* level = torte::GameLookup::CurrentLevel();
     if (level == nullptr) {
@@ -119,10 +116,13 @@ EMSCRIPTEN_KEEPALIVE void torte_test_plan() {
         Reply({{"moves", ordered_json::array()}});
         return;
     }
+    std::optional<rules::BoardState> board = LiveBoardState(*level);
+    if (!board) {
+        Reply({{"moves", nullptr}, {"atRest", false}, {"problem", "the board is not at rest"}});
+        return;
+    }
     try {
-        const std::string file = LEVEL_FOLDER + level->gameObject().name() + ".json";
-        const rules::SolveResult solved = rules::Solve(
-            torte::LiveBoardState(*level, ReadLevelDescriptionFile(file)), {.maxStates = PLAN_MAX_STATES});
+        const rules::SolveResult solved = rules::Solve(std::move(*board), {.maxStates = PLAN_MAX_STATES});
         if (!solved.solvable) {
             Reply({{"moves", nullptr}, {"problem", "no win fits the moves left"}});
             return;
