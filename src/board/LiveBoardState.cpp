@@ -5,19 +5,18 @@
 #include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "rules/StackRules.h"
 
 namespace {
 
-bool PlateAtRest(const StackPosition& plate, const rules::Plate& read) {
+// Three equal layers that a level starts with wait for a landing like any others: only a merge that a
+// landing has begun (its test runs before the landing layer settles) keeps the plate from rest.
+bool PlateAtRest(const StackPosition& plate) {
     if (!plate._isStackCompleteAvailable || plate.mergedAmount != 0) {
         return false;
     }
-    if (rules::CanMerge(read) && rules::FindFirstThreeConsecutiveNumbers(read.layers).found) {
-        return false;
-    }
-    return std::none_of(plate.GetStackLayers().begin(), plate.GetStackLayers().end(),
-                        [](const engine::Ref<StackLayer>& layer) { return layer->IsSettling(); });
+    return std::none_of(
+        plate.GetStackLayers().begin(), plate.GetStackLayers().end(),
+        [&](const engine::Ref<StackLayer>& layer) { return layer->IsSettling() || plate.IsMerging(*layer); });
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ std::optional<rules::BoardState> LiveBoardState(const Level& level) {
     BoardReading reading = level.ReadBoardState();
     for (std::size_t p = 0; p < level.stackPositions.size(); ++p) {
         const StackPosition* plate = level.stackPositions[p].get();
-        if (plate == nullptr || !PlateAtRest(*plate, reading.state.plates[p])) {
+        if (plate == nullptr || !PlateAtRest(*plate)) {
             return std::nullopt;
         }
     }

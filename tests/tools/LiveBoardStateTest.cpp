@@ -5,6 +5,7 @@
 #include "LevelGenerator.h"
 #include "PlayedLevelKit.h"
 #include "board/Level.h"
+#include "board/LiveBoardState.h"
 #include "rules/MoveRules.h"
 #include "rules/Solver.h"
 #include "tools/MoveText.h"
@@ -30,6 +31,8 @@ class LiveBoardStateTest : public PlayedLevelTest, public ::testing::WithParamIn
 TEST_P(LiveBoardStateTest, IsTheRulesCoresBoardAfterEveryMove) {
     rules::BoardState state = LoadDocument(GenerateLevel(GetParam()));
     ASSERT_EQ(PictureOf(Live()), PictureOf(state)) << "as loaded";
+    // Some levels start with three equal layers on a plate: they wait for a landing, as any layers do.
+    EXPECT_TRUE(LiveBoardState(*LoadedLevel(SCENE)).has_value()) << "the board as loaded is not at rest";
     std::mt19937 dice(GetParam());
     std::string line;
     for (int i = 0; i < LIVE_MOVES && !state.IsOver(); ++i) {
@@ -43,6 +46,9 @@ TEST_P(LiveBoardStateTest, IsTheRulesCoresBoardAfterEveryMove) {
         ASSERT_NO_THROW(Play(move)) << line;
         runner.Advance(torte::SolutionScript::RestSeconds(state, move, result, platePositions));
         state = std::move(result.state);
+        EXPECT_TRUE(state.IsOver() || LiveBoardState(*LoadedLevel(SCENE)).has_value())
+            << "not at rest after\n"
+            << line;
         const BoardPicture live = PictureOf(Live());
         const BoardPicture expected = PictureOf(state);
         // The win and the loss are the game's states, which the board alone does not hold.
