@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"

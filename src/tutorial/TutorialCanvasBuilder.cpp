@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -12,9 +13,12 @@
 #include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 #include "tutorial/FingerBuilder.h"
+#include "tutorial/MaskController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialStepView.h"
+#include "tutorial/UIFingerController.h"
+#include "tutorial/UIMaskController.h"
 
 namespace {
 

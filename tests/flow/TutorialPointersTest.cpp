@@ -10,6 +10,9 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CaseName.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Text.h"
 #include "engine/TouchInput.h"
 #include "engine/TweenManager.h"
 #include "engine/UiImage.h"
@@ -262,7 +265,7 @@ TEST_P(TutorialLayoutTest, TheBoardIsFramedClearOfTheStepsPanel) {
     PlayTutorial("TutorialBoard_3", 6, c.width, c.height);
     runner.Advance(0.5);
     engine.ui().UpdateLayout();
-    const engine::GameObject& panel = Shown().text->transform().parent()->gameObject();
+    engine::GameObject& panel = Shown().text->transform().parent()->gameObject();
     const engine::Rect panelRect = engine::RectTransform::Of(panel).screenRect();
     const std::optional<engine::Rect> board =
         ScreenLayout::ProjectedRect(ScreenLayout::BoardPoints(CurrentLevel()), *engine::Camera::main());
