@@ -15,7 +15,8 @@ class TutorialSteps : public Kestrel::Pattern::Singleton<TutorialSteps> {
     virtual bool IsStepTap(std::int32_t tutorialID) const = 0;
     // Completes the current step of tutorial `tutorialID`; its next step shows a moment later.
     virtual void ShowNextStep(std::int32_t tutorialID) = 0;
-    // Whether the running tutorial has taken `layer` out of play for the step it shows: the board leaves
-    // such a layer untappable where it would give a layer its taps back (a landing on its plate).
+    // Whether the running tutorial keeps `layer` out of play: while a tutorial runs, only the layers that its
+    // steps have made tappable, and not taken out again, take taps. The board leaves the others untappable
+    // where it would give a layer its taps back (a landing on its plate).
     virtual bool HoldsOff(const StackLayer& layer) const = 0;
 };

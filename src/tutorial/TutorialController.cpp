@@ -180,7 +180,7 @@ void TutorialController::FetchLevel() {
 }
 
 void TutorialController::SetListTappable(std::int32_t list, bool tappable) {
-    heldOff_[static_cast<std::size_t>(list - 1)] = !tappable;
+    inPlay_[static_cast<std::size_t>(list - 1)] = tappable;
     for (const engine::Ref<StackLayer>& layer : stackLayers[static_cast<std::size_t>(list - 1)]) {
         if (StackLayer* live = layer.get()) {
             if (tappable) {
@@ -197,16 +197,16 @@ bool TutorialController::HoldsOff(const StackLayer& layer) const {
         return false;
     }
     for (std::size_t list = 0; list < TUTORIAL_LAYER_LISTS; ++list) {
-        if (!heldOff_[list]) {
+        if (!inPlay_[list]) {
             continue;
         }
-        for (const engine::Ref<StackLayer>& held : stackLayers[list]) {
-            if (held.get() == &layer) {
-                return true;
+        for (const engine::Ref<StackLayer>& tappable : stackLayers[list]) {
+            if (tappable.get() == &layer) {
+                return false;
             }
         }
     }
-    return false;
+    return true;
 }
 
 StackLayer* TutorialController::TargetOf(const StepTarget& target) const {

@@ -51,7 +51,8 @@ class TutorialController final : public engine::Component {
     // Hides the steps, frees the table, makes every layer and plate tappable and stores the key.
     void TutorialCompleted();
 
-    // Whether the step shown has taken the layer out of play; no layer once the tutorial has ended.
+    // While the tutorial runs, whether its steps leave the layer out of play: it is in none of the lists they
+    // have made tappable, or they have taken its list out again. No layer before the start or after the end.
     bool HoldsOff(const StackLayer& layer) const;
 
     bool isStarted() const { return started_; }
@@ -74,8 +75,8 @@ class TutorialController final : public engine::Component {
     void RecordCompletion();
 
     engine::Subscription touch_;
-    // The layer lists that the steps have made untappable and not given back.
-    std::array<bool, TUTORIAL_LAYER_LISTS> heldOff_{};
+    // The layer lists that the steps have made tappable and not taken out again.
+    std::array<bool, TUTORIAL_LAYER_LISTS> inPlay_{};
     bool started_ = false;
     bool ended_ = false;
 };
