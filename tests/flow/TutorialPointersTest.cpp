@@ -17,6 +17,7 @@
 #include "engine/TweenManager.h"
 #include "engine/UiImage.h"
 #include "engine/UiSystem.h"
+#include "flow/CameraSystem.h"
 #include "flow/FlowTestKit.h"
 #include "flow/ScreenLayout.h"
 #include "tutorial/FingerBuilder.h"
@@ -143,11 +144,17 @@ TEST_F(TutorialPointersTest, ADropStepGlidesItsFingerFromTheLiftedLayerToItsTarg
     EXPECT_FLOAT_EQ(glide.Image->alpha(), full);
     EXPECT_EQ(engine.tweens().activeCount(), tweens);
 
-    // The marks stay where they were put while the lifted layer flies off; the step's highlight follows it.
+    // Turned under them, the table leaves the marks where they were put, while the step's highlight follows
+    // its layer round.
     const glm::vec2 markedLift = engine::RectTransform::Of(drop.moveFrom->gameObject()).anchoredPosition();
-    CompleteStepOn(0, 1);
+    CameraSystem::instance()->GetCameraPivot()->Rotate({0.0f, 1.0f, 0.0f}, 40.0f);
+    runner.StepFrame();
+    runner.StepFrame();
     ExpectNear(engine::RectTransform::Of(drop.moveFrom->gameObject()).anchoredPosition(), markedLift,
-               "the lift's mark after the drop");
+               "the lift's mark with the table turned");
+    EXPECT_GT(glm::distance(CanvasPointOver(lifted.transform().position()), markedLift), 5.0f);
+    ExpectNear(engine::RectTransform::Of(drop.highlight->gameObject()).anchoredPosition(),
+               CanvasPointOver(target.transform().position()), "the highlight with the table turned");
 }
 
 TEST_F(TutorialPointersTest, TheStepsHighlightFollowsItsLayerAndAScreenTargetIsTakenAsPixels) {
@@ -221,7 +228,9 @@ TEST_F(TutorialPointersTest, TheHandFollowsThePlayersFingerAndPressesWithIt) {
     runner.StepFrame();
     EXPECT_NEAR(hand.transform().position().y, point.y - UIHandFollow::DEFAULT_PADDING * scale, 0.01f);
 
-    // The tutorial ends with the next touch (its hint to turn the table is up): the hand goes with it.
+    // The tutorial ends with the touch after its drop (its hint to turn the table is up then): the hand goes
+    // with it.
+    CompleteStepOn(1, 1);
     CompleteStepOn(0, 1);
     tapper.Tap(*tapper.EmptyPoint());
     runner.StepFrame();
