@@ -272,7 +272,9 @@ class TutorialLayoutTest : public TutorialPointersTest, public ::testing::WithPa
 TEST_P(TutorialLayoutTest, TheBoardIsFramedClearOfTheStepsPanel) {
     const LayoutCase& c = GetParam();
     PlayTutorial("TutorialBoard_3", 6, c.width, c.height);
-    runner.Advance(0.5);
+    // As long as the in-play view takes to settle: the step waits for its tap.
+    runner.Advance(3.0);
+    ASSERT_EQ(Controller().ShownStep(), std::optional<std::size_t>(0));
     engine.ui().UpdateLayout();
     engine::GameObject& panel = Shown().text->transform().parent()->gameObject();
     const engine::Rect panelRect = engine::RectTransform::Of(panel).screenRect();
