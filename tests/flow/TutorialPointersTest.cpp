@@ -180,8 +180,8 @@ TEST_F(TutorialPointersTest, TheStepsHighlightFollowsItsLayerAndAScreenTargetIsT
     EXPECT_EQ(engine::RectTransform::Of(highlight.gameObject()).size(), highlight.maskSize);
 }
 
-// The hand over the player's finger: it shows while a tutorial runs, its fingertip on the pointer, pressed
-// in the frame the finger touches and let go in the frame it leaves.
+// The hand over the player's finger, while a tutorial runs: its fingertip on the pointer, pressed in the
+// frame the finger touches, let go in the frame it leaves, and gone a moment later.
 TEST_F(TutorialPointersTest, TheHandFollowsThePlayersFingerAndPressesWithIt) {
     PlayTutorial("TutorialBoard_2", 2);
     engine::GameObject& hand = Hand();
@@ -191,6 +191,7 @@ TEST_F(TutorialPointersTest, TheHandFollowsThePlayersFingerAndPressesWithIt) {
     engine::Animator& animator = *hand.GetComponent<HandClickAnimatorController>()->handClickAnimator;
     engine::Transform& glove = *hand.transform().Find(HandAnimations::GLOVE_CHILD);
     const glm::vec2 point = *tapper.EmptyPoint();
+    EXPECT_EQ(glove.localScale().x, 0.0f) << "no hand stands about before a touch";
 
     engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, point);
     runner.StepFrame();
@@ -210,6 +211,8 @@ TEST_F(TutorialPointersTest, TheHandFollowsThePlayersFingerAndPressesWithIt) {
     EXPECT_EQ(animator.GetCurrentStateName(), HandClickAnimatorController::RELEASE_STATE);
     runner.Advance(HandAnimations::RELEASE_SECONDS + 0.05);
     EXPECT_FLOAT_EQ(glove.localScale().x, 1.0f);
+    runner.Advance(HandAnimations::LINGER_SECONDS + HandAnimations::VANISH_SECONDS);
+    EXPECT_EQ(glove.localScale().x, 0.0f) << "gone a moment after the finger";
 
     // A touch that comes and goes within one frame presses and lets go, in that order.
     engine.touch().QueuePointerEvent(0, engine::PointerPhase::Down, point);
