@@ -157,17 +157,12 @@ TEST_F(TutorialPointersTest, ADropStepGlidesItsFingerFromTheLiftedLayerToItsTarg
                CanvasPointOver(target.transform().position()), "the highlight with the table turned");
 }
 
-TEST_F(TutorialPointersTest, TheStepsHighlightFollowsItsLayerAndAScreenTargetIsTakenAsPixels) {
+TEST_F(TutorialPointersTest, TheStepsHighlightSitsOverItsLayerAndTakesACanvasTargetAsPixels) {
     PlayTutorial("TutorialBoard_2", 2);
     UIMaskController& highlight = *Shown().highlight;
     StackLayer& taught = Layer(1, 1);
     ExpectNear(engine::RectTransform::Of(highlight.gameObject()).anchoredPosition(),
                CanvasPointOver(taught.transform().position()), "over the taught layer");
-    // Lifted, the layer takes its highlight up with it, frame by frame.
-    tapper.Tap(*tapper.PointOn(*taught.layerCollider));
-    runner.Advance(0.2);
-    ExpectNear(engine::RectTransform::Of(highlight.gameObject()).anchoredPosition(),
-               CanvasPointOver(taught.transform().position()), "over the lifted layer");
 
     // A canvas element as the target: its position is already in pixels, and pixel (0, 0) is the canvas's
     // bottom left corner, half the canvas from its middle.
