@@ -4,19 +4,26 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "board/ClickChecker.h"
 #include "board/LevelBoardState.h"
 #include "board/LevelDescriptionFile.h"
 #include "board/LiveBoardState.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/SaveStore.h"
+#include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/HintButton.h"
 #include "flow/HintButtonBuilder.h"
 #include "flow/ScreenTestKit.h"
 #include "rules/MoveRules.h"
 #include "rules/Solver.h"
+#include "tutorial/FingerAnimations.h"
+#include "tutorial/UIMaskController.h"
 
 namespace flow_testing {
 namespace {
@@ -148,6 +155,21 @@ TEST_F(HintTest, TheFingerFollowsTheLiftToThePlateAndTheHintCostsItsPriceOnce) {
     const rules::Move move = *Hint().shownHint();
     StepTo(engine.time().unscaledTime() + 0.2);
     ASSERT_TRUE(Hint().pointedAt());
+    // The tutorials' finger, tapping over the layer as the camera shows it, and staying on it as the table
+    // turns.
+    EXPECT_EQ(Hint().fingerAnimator->GetCurrentStateName(), FingerAnimations::TAP_STATE);
+    CameraSystem::instance()->GetCameraPivot()->Rotate({0.0f, 1.0f, 0.0f}, 35.0f);
+    runner.StepFrame();
+    runner.StepFrame();
+    {
+        const engine::Camera& camera = *engine::Camera::main();
+        const glm::vec2 canvas = Hint().finger->mCanvas->size();
+        const glm::vec2 screen(camera.WorldToScreenPoint(*Hint().pointedAt()));
+        const glm::vec2 expected =
+            screen * canvas / glm::vec2(camera.pixelWidth(), camera.pixelHeight()) - 0.5f * canvas;
+        const glm::vec2 shown = engine::RectTransform::Of(Hint().finger->gameObject()).anchoredPosition();
+        EXPECT_LT(glm::distance(shown, expected), 0.5f) << shown.x << ", " << shown.y;
+    }
     // Asking again while it shows neither charges nor changes it.
     ASSERT_TRUE(TapButton(HintButtonBuilder::BUTTON_NAME));
     runner.StepFrame();
