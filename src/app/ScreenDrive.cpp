@@ -244,6 +244,8 @@ void ScreenDrive::DriveTo(engine::Engine& engine, GameScreen screen) {
             player.Play(HOUSE_CARD_SETTLE);
             return;
         case GameScreen::Hint:
+            // No hint is given during a tutorial: the player has been taught the first level.
+            engine.preferences().SetInt(TutorialManager::StatusKey(1), TutorialManager::TUTORIAL_COMPLETED);
             ReachGameplay(player);
             ShowHint(player);
             return;

@@ -11,6 +11,7 @@
 #include "board/LiftedLayers.h"
 #include "board/StackBoard.h"
 #include "board/StackLayer.h"
+#include "board/TutorialSteps.h"
 #include "board/WaveMotion.h"
 #include "engine/EaseTypes.h"
 #include "engine/Engine.h"
@@ -280,10 +281,13 @@ void StackPosition::CheckStackPosition() {
 }
 
 void StackPosition::ChangeStackLayersStatus(bool status) {
+    const TutorialSteps* tutorial = status ? TutorialSteps::instance() : nullptr;
     for (const engine::Ref<StackLayer>& layer : stackLayers) {
         if (StackLayer* live = layer.get()) {
             if (status) {
-                live->EnableCollider();
+                if (tutorial == nullptr || !tutorial->HoldsOff(*live)) {
+                    live->EnableCollider();
+                }
             } else {
                 live->DisableCollider();
             }

@@ -5,7 +5,9 @@
 #include "board/LiveBoardState.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -15,8 +17,9 @@
 #include "flow/LevelManager.h"
 #include "flow/OwnButton.h"
 #include "sdk/HalcyonSDK.h"
-#include "tutorial/FingerPointer.h"
+#include "tutorial/FingerAnimations.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/UIMaskController.h"
 
 namespace {
 
@@ -242,29 +245,51 @@ void HintButton::Follow(Level& level, ClickChecker& taps) {
 }
 
 void HintButton::PointAt(const Level& level) {
-    FingerPointer* pointer = finger.get();
-    if (pointer == nullptr || !shown_) {
+    if (!shown_) {
         return;
     }
     if (phase_ == Phase::PointingAtLayer) {
-        if (const StackLayer* layer = hintedLayer_.get()) {
-            pointer->PointAt(layer->transform().position() + glm::vec3(0.0f, CAKE_LAYER_HEIGHT, 0.0f));
+        if (StackLayer* layer = hintedLayer_.get()) {
+            ShowFinger(layer->gameObject(), glm::vec3(0.0f, CAKE_LAYER_HEIGHT, 0.0f));
         }
         return;
     }
-    if (const StackPosition* plate = PlateAt(level, shown_->target)) {
+    if (StackPosition* plate = PlateAt(level, shown_->target)) {
+        // On top of what the plate holds now.
         const auto height = static_cast<float>(plate->GetStackLayers().size()) * CAKE_LAYER_HEIGHT;
-        const glm::vec3 base = plate->transform().position();
-        pointer->PointAt({base.x, height, base.z});
+        ShowFinger(plate->gameObject(), glm::vec3(0.0f, height - plate->transform().position().y, 0.0f));
     }
+}
+
+void HintButton::ShowFinger(engine::GameObject& target, const glm::vec3& offset) {
+    UIMaskController* highlight = finger.get();
+    if (highlight == nullptr) {
+        return;
+    }
+    highlight->Init(&target, offset, highlight->maskSize);
+    if (!highlight->gameObject().activeSelf()) {
+        highlight->gameObject().SetActive(true);
+        if (engine::Animator* animator = fingerAnimator.get()) {
+            animator->Play(FingerAnimations::TAP_STATE, engine::Animator::BASE_LAYER, 0.0);
+        }
+    }
+}
+
+std::optional<glm::vec3> HintButton::pointedAt() const {
+    const UIMaskController* highlight = finger.get();
+    const engine::GameObject* target = highlight != nullptr ? highlight->PositionTransform.get() : nullptr;
+    if (target == nullptr || !highlight->gameObject().activeSelf()) {
+        return std::nullopt;
+    }
+    return target->transform().position() + highlight->Offset;
 }
 
 void HintButton::Dismiss() {
     phase_ = Phase::Idle;
     shown_.reset();
     hintedLayer_ = {};
-    if (FingerPointer* pointer = finger.get()) {
-        pointer->Hide();
+    if (UIMaskController* highlight = finger.get()) {
+        highlight->gameObject().SetActive(false);
     }
 }
 

@@ -5,20 +5,24 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "rules/RulesTypes.h"
 #include "rules/Solver.h"
 
 namespace engine {
+class Animator;
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 class ClickChecker;
-class FingerPointer;
 class HintSearch;
 class Level;
 class StackLayer;
+class UIMaskController;
 
 // The in-play screen's hint. A tap looks for the fewest moves that win from the board as it stands, on a
 // thread of its own, and shows the first of them: the finger points at the layer to lift and, once it is up,
@@ -44,7 +48,9 @@ class HintButton final : public engine::Component {
     std::int32_t price = 100;
     // Wait for the search in the frame after the tap, bounded by SEARCH_STATES alone (headless runs).
     bool waitForSearch = false;
-    engine::Ref<FingerPointer> finger;
+    // The tutorials' finger: its highlight, which keeps it over the point it shows, and its animator.
+    engine::Ref<UIMaskController> finger;
+    engine::Ref<engine::Animator> fingerAnimator;
     // The price on the button, and the line under it that says why no hint shows.
     engine::Ref<engine::Text> priceText;
     engine::Ref<engine::Text> messageText;
@@ -57,6 +63,8 @@ class HintButton final : public engine::Component {
     const std::optional<rules::Move>& shownHint() const { return shown_; }
     // A hint has been asked for and is still on its way.
     bool searching() const { return phase_ == Phase::WaitingForRest || phase_ == Phase::Searching; }
+    // The point of the board the finger shows, as it is now; none while it is hidden.
+    std::optional<glm::vec3> pointedAt() const;
     // What the line under the button says now; empty when it says nothing.
     std::string message() const;
 
@@ -76,6 +84,8 @@ class HintButton final : public engine::Component {
     void StartFromTheLift(ClickChecker& taps, const StackLayer& hinted);
     void Follow(Level& level, ClickChecker& taps);
     void PointAt(const Level& level);
+    // Shows the finger over `target` moved by `offset`, tapping from the moment it appears.
+    void ShowFinger(engine::GameObject& target, const glm::vec3& offset);
     void Dismiss();
     void Say(const std::string& text);
     bool TutorialRunning(const ClickChecker& taps) const;

@@ -4,14 +4,17 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "flow/CoinArt.h"
 #include "flow/HintButton.h"
 #include "flow/MainSettings.h"
 #include "flow/ScreenLayers.h"
 #include "framework/ScreenKit.h"
-#include "tutorial/FingerPointer.h"
+#include "tutorial/FingerBuilder.h"
+#include "tutorial/UIMaskController.h"
 
 namespace {
 
@@ -29,8 +32,10 @@ constexpr glm::vec2 MESSAGE_BOX{960.0f, 100.0f};
 
 void HintButtonBuilder::Build(ScreenKit& kit, GameObject& root, GameObject& area,
                               const HintSettings& settings) {
-    FingerPointer& finger =
-        FingerPointer::Build(kit, kit.Canvas(root, "HintFingerCanvas", ScreenLayers::OVERLAY + 1));
+    GameObject& fingerCanvas = kit.Canvas(root, "HintFingerCanvas", ScreenLayers::OVERLAY + 1);
+    const FingerBuilder::Pointer finger =
+        FingerBuilder::BuildPointer(kit, fingerCanvas, engine::RectTransform::Of(fingerCanvas));
+    finger.highlight.gameObject().SetActive(false);
 
     GameObject& button = kit.Button(area, BUTTON_NAME, "", {0.0f, 0.0f}, BUTTON_CORNER_OFFSET, BUTTON_SIZE,
                                     ScreenPalette::HONEY);
@@ -53,7 +58,8 @@ void HintButtonBuilder::Build(ScreenKit& kit, GameObject& root, GameObject& area
     auto& hint = button.AddComponent<HintButton>();
     hint.price = settings.price;
     hint.waitForSearch = settings.waitForSearch;
-    hint.finger = finger;
+    hint.finger = finger.highlight;
+    hint.fingerAnimator = finger.finger;
     hint.priceText = price;
     hint.messageText = message;
 }

@@ -48,6 +48,7 @@ void PlayCue(engine::Animator& finger, FingerCue cue) {
 
 void TutorialController::Initialize() {
     started_ = true;
+    ShowWhileRunning(true);
     LockCameraRotation();
     if (!script->firstStepDelay) {
         ShowStep();
@@ -84,7 +85,9 @@ void TutorialController::ShowStep() {
         if (index < tutorialSteps.size() && tutorialSteps[index]) {
             TutorialStepView& view = *tutorialSteps[index];
             StackLayer* target = step.target ? TargetOf(*step.target) : nullptr;
-            view.Show(target != nullptr ? &target->gameObject() : nullptr);
+            StackLayer* from = step.movesFrom ? TargetOf(*step.movesFrom) : nullptr;
+            view.Show(target != nullptr ? &target->gameObject() : nullptr,
+                      from != nullptr ? &from->gameObject() : nullptr);
         }
         ApplyEffects(step);
     }
@@ -124,6 +127,14 @@ std::optional<std::size_t> TutorialController::ShownStep() const {
 const TutorialStepView* TutorialController::ShownView() const {
     const std::optional<std::size_t> shown = ShownStep();
     return shown ? tutorialSteps[*shown].get() : nullptr;
+}
+
+void TutorialController::ShowWhileRunning(bool shown) {
+    for (const engine::Ref<engine::GameObject>& object : whileRunning) {
+        if (engine::GameObject* live = object.get()) {
+            live->SetActive(shown);
+        }
+    }
 }
 
 void TutorialController::OnDisable() {
@@ -169,6 +180,7 @@ void TutorialController::FetchLevel() {
 }
 
 void TutorialController::SetListTappable(std::int32_t list, bool tappable) {
+    inPlay_[static_cast<std::size_t>(list - 1)] = tappable;
     for (const engine::Ref<StackLayer>& layer : stackLayers[static_cast<std::size_t>(list - 1)]) {
         if (StackLayer* live = layer.get()) {
             if (tappable) {
@@ -178,6 +190,23 @@ void TutorialController::SetListTappable(std::int32_t list, bool tappable) {
             }
         }
     }
+}
+
+bool TutorialController::HoldsOff(const StackLayer& layer) const {
+    if (!started_ || ended_) {
+        return false;
+    }
+    for (std::size_t list = 0; list < TUTORIAL_LAYER_LISTS; ++list) {
+        if (!inPlay_[list]) {
+            continue;
+        }
+        for (const engine::Ref<StackLayer>& tappable : stackLayers[list]) {
+            if (tappable.get() == &layer) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 StackLayer* TutorialController::TargetOf(const StepTarget& target) const {
@@ -201,6 +230,7 @@ void TutorialController::End(TutorialEnd end) {
     ended_ = true;
     touch_.Cancel();
     HideAllSteps();
+    ShowWhileRunning(false);
     if (end == TutorialEnd::Complete) {
         FreeCameraRotation();
     }

@@ -35,6 +35,9 @@ class TutorialController final : public engine::Component {
     std::vector<engine::Ref<TutorialStepView>> tutorialSteps;
     std::int32_t stepsCompleted = 0;
     engine::Ref<engine::CanvasGroup> tutorialCanvasGroup;
+    // Shown from the start to the end of the tutorial, steps and pauses alike: the room its panels take on
+    // the screen, which the board is framed clear of, and the hand that follows the player's finger.
+    std::vector<engine::Ref<engine::GameObject>> whileRunning;
     // The level being taught and copies of its four layer lists, read when a step first needs them.
     engine::Ref<Level> currentLevel;
     std::array<LevelTutorialController::Layers, TUTORIAL_LAYER_LISTS> stackLayers;
@@ -48,6 +51,10 @@ class TutorialController final : public engine::Component {
     // Hides the steps, frees the table, makes every layer and plate tappable and stores the key.
     void TutorialCompleted();
 
+    // While the tutorial runs, whether its steps leave the layer out of play: it is in none of the lists they
+    // have made tappable, or they have taken its list out again. No layer before the start or after the end.
+    bool HoldsOff(const StackLayer& layer) const;
+
     bool isStarted() const { return started_; }
     bool isEnded() const { return ended_; }
     // The step object shown now; none in the pause between two steps and once the tutorial is done.
@@ -57,6 +64,7 @@ class TutorialController final : public engine::Component {
   private:
     void OnDisable() override;
 
+    void ShowWhileRunning(bool shown);
     void ApplyEffects(const TutorialStep& step);
     void FetchLevel();
     void SetListTappable(std::int32_t list, bool tappable);
@@ -67,6 +75,8 @@ class TutorialController final : public engine::Component {
     void RecordCompletion();
 
     engine::Subscription touch_;
+    // The layer lists that the steps have made tappable and not taken out again.
+    std::array<bool, TUTORIAL_LAYER_LISTS> inPlay_{};
     bool started_ = false;
     bool ended_ = false;
 };

@@ -41,6 +41,9 @@ struct TutorialStep {
     std::string text;
     // The layer the finger and the highlight sit on; none for a hint over the middle of the table.
     std::optional<StepTarget> target;
+    // For a step that teaches a drop: the layer that the step before had the player lift, from which a
+    // finger glides the move to the target.
+    std::optional<StepTarget> movesFrom;
     // The level and its layer lists are read as this step shows.
     bool fetchLevel = false;
     FingerCue finger = FingerCue::None;

@@ -21,6 +21,14 @@ TutorialStep Point(std::string text, StepTarget target, FingerCue finger,
     return step;
 }
 
+// A step that points at where the layer lifted from `from` goes, and glides the move there.
+TutorialStep Drop(std::string text, StepTarget from, StepTarget target, FingerCue finger,
+                  std::vector<std::int32_t> tappable) {
+    TutorialStep step = Point(std::move(text), target, finger, std::move(tappable));
+    step.movesFrom = from;
+    return step;
+}
+
 // The first step of a script that reads the level as it shows.
 TutorialStep Opening(std::string text, FingerCue finger) {
     TutorialStep step = Point(std::move(text), {1, 0}, finger, {1});
@@ -50,7 +58,7 @@ TutorialStep Ending(TutorialEnd end) {
 // tappable.
 TutorialScript First() {
     TutorialStep drop =
-        Point("Now tap the other pink layer to stack them", {1, 1}, FingerCue::Tap, {1});
+        Drop("Now tap the other pink layer to stack them", {1, 0}, {1, 1}, FingerCue::Tap, {1});
     drop.fetchLevel = true;
     return {1,
             "EnableTutorial01",
@@ -58,7 +66,7 @@ TutorialScript First() {
             TUTORIAL_1_STEP_DELAY,
             {Point("Tap the pink layer to lift it", {1, 0}, FingerCue::None, {}), std::move(drop),
              Point("Well done! Now lift the yellow layer", {2, 0}, FingerCue::Tap, {2}),
-             Point("Put it on top of the cake", {1, 0}, FingerCue::TapTrigger, {3}),
+             Drop("Put it on top of the cake", {2, 0}, {1, 0}, FingerCue::TapTrigger, {3}),
              Point("Lift the green layer, then put it on the cake", {4, 0}, FingerCue::Tap, {4}),
              Ending(TutorialEnd::Record)}};
 }
@@ -67,12 +75,13 @@ TutorialScript First() {
 TutorialScript Second() {
     TutorialStep turn = TurnTheTable(TutorialEnd::RecordWithBoard);
     turn.freeRotation = true;
-    return {2,
-            "EnableTutorial02",
-            FIRST_STEP_DELAY,
-            NEXT_STEP_DELAY,
-            {Opening("Tap the orange layer", FingerCue::Tap),
-             Point("Now tap the blue layer to stack it", {2, 0}, FingerCue::Tap, {2}), std::move(turn)}};
+    return {
+        2,
+        "EnableTutorial02",
+        FIRST_STEP_DELAY,
+        NEXT_STEP_DELAY,
+        {Opening("Tap the orange layer", FingerCue::Tap),
+         Drop("Now tap the blue layer to stack it", {1, 0}, {2, 0}, FingerCue::Tap, {2}), std::move(turn)}};
 }
 
 // Tutorials 3 and 4: a lift and a drop, then the hint to turn the table, which the next touch ends. Tutorial
@@ -82,12 +91,13 @@ TutorialScript LiftDropTurn(std::int32_t number, std::string lift, std::string d
     if (freezeTaught) {
         turn.untappable = {1, 2};
     }
-    return {number,
-            "EnableTutorial03",
-            FIRST_STEP_DELAY,
-            NEXT_STEP_DELAY,
-            {Opening(std::move(lift), FingerCue::Tap), Point(std::move(drop), {2, 0}, FingerCue::Tap, {2}),
-             std::move(turn), Ending(TutorialEnd::Complete)}};
+    return {
+        number,
+        "EnableTutorial03",
+        FIRST_STEP_DELAY,
+        NEXT_STEP_DELAY,
+        {Opening(std::move(lift), FingerCue::Tap), Drop(std::move(drop), {1, 0}, {2, 0}, FingerCue::Tap, {2}),
+         std::move(turn), Ending(TutorialEnd::Complete)}};
 }
 
 // Tutorials 5 to 7: a lift and a drop; the drop ends them.
@@ -96,8 +106,8 @@ TutorialScript LiftDrop(std::int32_t number, std::string lift, std::string drop)
             "EnableTutorial03",
             FIRST_STEP_DELAY,
             NEXT_STEP_DELAY,
-            {Opening(std::move(lift), FingerCue::None), Point(std::move(drop), {2, 0}, FingerCue::None, {2}),
-             Ending(TutorialEnd::Complete)}};
+            {Opening(std::move(lift), FingerCue::None),
+             Drop(std::move(drop), {1, 0}, {2, 0}, FingerCue::None, {2}), Ending(TutorialEnd::Complete)}};
 }
 
 std::array<TutorialScript, 7> AllScripts() {

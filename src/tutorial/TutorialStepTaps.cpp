@@ -20,3 +20,16 @@ void TutorialStepTaps::ShowNextStep(std::int32_t tutorialID) {
         controller->ShowNextStep();
     }
 }
+
+bool TutorialStepTaps::HoldsOff(const StackLayer& layer) const {
+    const TutorialManager* tutorials = TutorialManager::instance();
+    if (tutorials == nullptr) {
+        return false;
+    }
+    for (const engine::Ref<TutorialController>& controller : tutorials->tutorialControllers) {
+        if (controller && controller->HoldsOff(layer)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -8,4 +8,5 @@ class TutorialStepTaps final : public TutorialSteps {
   public:
     bool IsStepTap(std::int32_t tutorialID) const override;
     void ShowNextStep(std::int32_t tutorialID) override;
+    bool HoldsOff(const StackLayer& layer) const override;
 };

@@ -8,6 +8,9 @@
 #include "engine/Text.h"
 #include "engine/UiImage.h"
 #include "tutorial/FingerAnimations.h"
+#include "tutorial/FingerBuilder.h"
+#include "tutorial/MaskController.h"
+#include "tutorial/UIFingerController.h"
 #include "tutorial/UIMaskController.h"
 
 namespace {
@@ -17,7 +20,7 @@ constexpr glm::vec2 TABLE_HINT_POINT{0.0f, -260.0f};
 
 }  // namespace
 
-void TutorialStepView::Show(engine::GameObject* target) {
+void TutorialStepView::Show(engine::GameObject* target, engine::GameObject* liftedFrom) {
     if (UIMaskController* mask = highlight.get()) {
         mask->PositionTransform = target;
         mask->SetEnabled(target != nullptr);
@@ -31,6 +34,28 @@ void TutorialStepView::Show(engine::GameObject* target) {
         image->SetEnabled(target != nullptr);
     }
     gameObject().SetActive(true);
+    ShowMove(target, liftedFrom);
+}
+
+void TutorialStepView::ShowMove(engine::GameObject* target, engine::GameObject* liftedFrom) {
+    engine::GameObject* trail = moveTrail.get();
+    MaskController* from = moveFrom.get();
+    MaskController* to = moveTo.get();
+    UIFingerController* glide = moveFinger.get();
+    if (trail == nullptr || from == nullptr || to == nullptr || glide == nullptr || !glide->moveFrom ||
+        !glide->moveTo) {
+        return;
+    }
+    const bool shown = target != nullptr && liftedFrom != nullptr;
+    trail->SetActive(shown);
+    if (!shown) {
+        return;
+    }
+    // The table is held still while a step shows and the lifted layer waits in the air: both ends keep
+    // their places for as long as the step shows.
+    from->Init(liftedFrom, from->Offset, from->maskSize);
+    to->Init(target, to->Offset, to->maskSize);
+    glide->MoveFinger(*glide->moveFrom, *glide->moveTo, FingerBuilder::MOVE_SECONDS);
 }
 
 std::string TutorialStepView::shownText() const {
@@ -45,4 +70,9 @@ std::string TutorialStepView::fingerMotion() const {
     }
     const std::string_view state = animator->GetCurrentStateName();
     return state == FingerAnimations::IDLE_STATE ? std::string() : std::string(state);
+}
+
+bool TutorialStepView::showsMove() const {
+    const UIFingerController* glide = moveFinger.get();
+    return glide != nullptr && glide->gameObject().activeInHierarchy() && glide->moving();
 }

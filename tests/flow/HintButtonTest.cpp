@@ -4,20 +4,26 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "board/ClickChecker.h"
 #include "board/LevelBoardState.h"
 #include "board/LevelDescriptionFile.h"
 #include "board/LiveBoardState.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/SaveStore.h"
+#include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/HintButton.h"
 #include "flow/HintButtonBuilder.h"
 #include "flow/ScreenTestKit.h"
 #include "rules/MoveRules.h"
 #include "rules/Solver.h"
-#include "tutorial/FingerPointer.h"
+#include "tutorial/FingerAnimations.h"
+#include "tutorial/UIMaskController.h"
 
 namespace flow_testing {
 namespace {
@@ -148,7 +154,22 @@ TEST_F(HintTest, TheFingerFollowsTheLiftToThePlateAndTheHintCostsItsPriceOnce) {
     ASSERT_TRUE(Hint().shownHint());
     const rules::Move move = *Hint().shownHint();
     StepTo(engine.time().unscaledTime() + 0.2);
-    ASSERT_TRUE(Hint().finger->target());
+    ASSERT_TRUE(Hint().pointedAt());
+    // The tutorials' finger, tapping over the layer as the camera shows it, and staying on it as the table
+    // turns.
+    EXPECT_EQ(Hint().fingerAnimator->GetCurrentStateName(), FingerAnimations::TAP_STATE);
+    CameraSystem::instance()->GetCameraPivot()->Rotate({0.0f, 1.0f, 0.0f}, 35.0f);
+    runner.StepFrame();
+    runner.StepFrame();
+    {
+        const engine::Camera& camera = *engine::Camera::main();
+        const glm::vec2 canvas = Hint().finger->mCanvas->size();
+        const glm::vec2 screen(camera.WorldToScreenPoint(*Hint().pointedAt()));
+        const glm::vec2 expected =
+            screen * canvas / glm::vec2(camera.pixelWidth(), camera.pixelHeight()) - 0.5f * canvas;
+        const glm::vec2 shown = engine::RectTransform::Of(Hint().finger->gameObject()).anchoredPosition();
+        EXPECT_LT(glm::distance(shown, expected), 0.5f) << shown.x << ", " << shown.y;
+    }
     // Asking again while it shows neither charges nor changes it.
     ASSERT_TRUE(TapButton(HintButtonBuilder::BUTTON_NAME));
     runner.StepFrame();
@@ -158,14 +179,14 @@ TEST_F(HintTest, TheFingerFollowsTheLiftToThePlateAndTheHintCostsItsPriceOnce) {
     TapCollider(LayerAt(move.plate, move.order)->layerCollider.get());
     StepTo(engine.time().unscaledTime() + 0.3);
     const StackPosition& target = *CurrentLevel().stackPositions[static_cast<std::size_t>(move.target)];
-    ASSERT_TRUE(Hint().finger->target());
-    EXPECT_NEAR(Hint().finger->target()->x, target.transform().position().x, 1e-4);
-    EXPECT_NEAR(Hint().finger->target()->z, target.transform().position().z, 1e-4);
+    ASSERT_TRUE(Hint().pointedAt());
+    EXPECT_NEAR(Hint().pointedAt()->x, target.transform().position().x, 1e-4);
+    EXPECT_NEAR(Hint().pointedAt()->z, target.transform().position().z, 1e-4);
 
     TapCollider(target.stackPositionCollider.get());
     runner.StepFrame();
     EXPECT_FALSE(Hint().shownHint());
-    EXPECT_FALSE(Hint().finger->target());
+    EXPECT_FALSE(Hint().pointedAt());
     EXPECT_EQ(CurrentLevel().currentSteps, 1);
     EXPECT_EQ(Coins(), 150);
     EXPECT_EQ(HintsRecorded(), 1u);
@@ -202,17 +223,17 @@ TEST_P(HintWithALayerUpTest, TheHintsLayerIsTheFirstTapAndAnotherGoesBackDown) {
         AskForHint();
         ASSERT_EQ(Hint().shownHint(), hinted);
         StepTo(engine.time().unscaledTime() + 0.3);
-        ASSERT_TRUE(Hint().finger->target());
+        ASSERT_TRUE(Hint().pointedAt());
         if (liftTheHintsLayer) {
             EXPECT_EQ(Game().clickChecker->currentObject.get(), &lifted->gameObject());
             const glm::vec3 plate = plates[static_cast<std::size_t>(hinted.target)]->transform().position();
-            EXPECT_NEAR(Hint().finger->target()->x, plate.x, 1e-4);
-            EXPECT_NEAR(Hint().finger->target()->z, plate.z, 1e-4);
+            EXPECT_NEAR(Hint().pointedAt()->x, plate.x, 1e-4);
+            EXPECT_NEAR(Hint().pointedAt()->z, plate.z, 1e-4);
         } else {
             EXPECT_EQ(Game().clickChecker->currentObject.get(), nullptr);
             const glm::vec3 layer = LayerAt(hinted.plate, hinted.order)->transform().position();
-            EXPECT_NEAR(Hint().finger->target()->x, layer.x, 1e-4);
-            EXPECT_NEAR(Hint().finger->target()->z, layer.z, 1e-4);
+            EXPECT_NEAR(Hint().pointedAt()->x, layer.x, 1e-4);
+            EXPECT_NEAR(Hint().pointedAt()->z, layer.z, 1e-4);
         }
         EXPECT_EQ(Coins(), 150);
     }
