@@ -8,6 +8,7 @@ namespace torte {
 nlohmann::ordered_json SimAccessSnapshot::Take(engine::Engine& engine) {
     nlohmann::ordered_json access;
     access["reduceMotion"] = engine.motion().reduceMotion;
+    access["layerSymbols"] = engine.symbols().showSymbols();
     const KeyboardPlay* keys = engine.FindObjectOfType<KeyboardPlay>();
     if (keys != nullptr && keys->FocusedPlate() != nullptr) {
         access["keyboardFocus"] = {{"plate", keys->focusedPlate}, {"order", keys->focusedOrder}};

@@ -44,18 +44,18 @@ SimSession::SimSession(const SimOptions& options, MainSettings settings,
       settings_(std::make_shared<const MainSettings>(std::move(settings))),
       dataFolder_(dataFolder),
       profile_(engine::HeadlessPlayerDataFolder::Resolve(options.profile)) {
-    Boot(options.levelNumber, options.coins);
+    Boot({options.levelNumber, options.coins, options.symbols});
 }
 
-void SimSession::Boot(std::optional<int> levelNumber, std::optional<int> coins) {
-    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, levelNumber, coins, log_);
+void SimSession::Boot(const SimBootData& stored) {
+    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, stored, log_);
 }
 
 void SimSession::Restart() {
     earlierBootsSeconds_ += game_->engine().time().unscaledTime();
     lobbyGame_.Reset();
     game_.reset();
-    Boot(std::nullopt, std::nullopt);
+    Boot({});
 }
 
 void SimSession::Play(const std::vector<ScriptStep>& steps, std::ostream& out) {

@@ -21,6 +21,7 @@ class SettingsScreensBuilder final {
     static constexpr const char* SOUND_BUTTON_NAME = "SoundButton";
     static constexpr const char* HAPTIC_BUTTON_NAME = "HapticButton";
     static constexpr const char* MOTION_BUTTON_NAME = "MotionButton";
+    static constexpr const char* SYMBOLS_BUTTON_NAME = "SymbolsButton";
     static constexpr const char* CLOSE_BUTTON_NAME = "CloseButton";
     static constexpr const char* PRIVACY_POLICY_BUTTON_NAME = "PrivacyPolicyButton";
     static constexpr const char* TERMS_OF_SERVICE_BUTTON_NAME = "TermsOfServiceButton";

@@ -20,6 +20,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
+#include "mechanics/LayerSymbolMeshes.h"
 #include "mechanics/WaitingOrderMark.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr glm::vec4 WAITING_BADGE{1.0f, 0.97f, 0.90f, 1.0f};
 constexpr glm::vec4 WAITING_INK{0.36f, 0.20f, 0.15f, 1.0f};
 // A candy layer's glaze stands this far out from the sponge, past the icing's overhang.
 constexpr float GLAZE_OUTSET = 0.03f;
+// The symbols stand out from the side this far, in front of a candy layer's stripes.
+constexpr float SYMBOL_OUTSET = GLAZE_OUTSET + 0.02f;
 // The glaze pool on a candy layer's top, inside the icing's top.
 constexpr float GLAZE_POOL_RADIUS = 0.8f;
 constexpr int CANDY_STRIPES = 10;
@@ -251,6 +254,9 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     candyStripes_ = {CandyStripesMesh(height).BuildShared(), unset};
     candySprinkles_ = {CandySprinklesMesh(height).BuildShared(),
                        engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
+    symbolMeshes_ = std::make_shared<const LayerSymbolMeshes>(
+        MakeLayerSymbolMeshes({.layer = {LAYER_RADIUS, height}, .radius = LAYER_RADIUS + SYMBOL_OUTSET}));
+    symbol_ = {symbolMeshes_->front(), unset};
     const auto glow =
         engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f);
     outline_ = {LiftGlowMesh(height).BuildShared(), glow};
@@ -353,6 +359,9 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_);
     AddPart(engine, candies, "Sprinkles", candySprinkles_);
     layer.stackLayerCandies = &hidden(candies);
+    properties.stackLayerSymbolRenderer = &AddPart(engine, object, "Symbol", symbol_);
+    properties.symbolMeshes = symbolMeshes_;
+    hidden(properties.stackLayerSymbolRenderer->gameObject());
     layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());
 
     engine::GameObject& signHolder = engine.CreateGameObject("LockedObjectWrapper", &object);

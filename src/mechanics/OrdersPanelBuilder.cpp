@@ -60,9 +60,10 @@ GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, Orders
     auto& view = object.AddComponent<OrdersView>();
     view.cakeLayerSprites = pictures.plain;
     view.cakeLayerSpritesMerged = pictures.candy;
+    view.cakeLayerSymbols = pictures.symbols;
     for (int i = 0; i < CARD_COUNT; ++i) {
-        OrderCardBuilder::Card card =
-            OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit, {pictures.aspect, pictures.step});
+        OrderCardBuilder::Card card = OrderCardBuilder::Build(
+            kit, wrapper, i, worldPerUnit, {pictures.aspect, pictures.step, pictures.sideBottom});
         view.orders.emplace_back(card.order);
         view.orderGroups.push_back(std::move(card.group));
     }

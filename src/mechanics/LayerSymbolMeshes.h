@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/StackLayerProperties.h"
+#include "mechanics/MechanicsTypes.h"
+
+// Where a layer wears its symbol: copies round its side, so that one faces the camera however the table is
+// turned, each flat on the side's tangent, standing `radius` from the layer's axis and low on the sponge,
+// clear of the icing's band.
+struct LayerSymbolPlacement {
+    // The layer the symbols are fitted to, and how far out from its axis they stand: over everything else
+    // on the side (the icing, a candy layer's glaze and stripes).
+    LayerShape layer;
+    float radius = 1.05f;
+    // Copies evenly round the side, the first at the layer's front (+Z).
+    int copies = 8;
+    // The symbol's height and width, and the height of its middle, as shares of the layer's height.
+    float size = 0.62f;
+    float middle = 0.42f;
+};
+
+// Each symbol's mesh for layers of one shape, facing out of the side.
+LayerSymbolMeshes MakeLayerSymbolMeshes(const LayerSymbolPlacement& placement);
