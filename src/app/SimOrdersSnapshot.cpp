@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "app/SimSnapshot.h"
-#include "board/CakePalette.h"
+#include "board/LayerSymbols.h"
 #include "board/Level.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
@@ -25,7 +25,7 @@ ordered_json SymbolOf(const OrderGroup& group, std::size_t slot, ColorType color
     const engine::UiImage* symbol =
         slot < group.cakeLayerSymbols.size() ? group.cakeLayerSymbols[slot].get() : nullptr;
     const bool shown = symbol != nullptr && symbol->gameObject().activeInHierarchy();
-    return shown ? ordered_json(EnumName(CakeColorsOf(color).symbol)) : ordered_json(nullptr);
+    return shown ? ordered_json(EnumName(SymbolOf(color))) : ordered_json(nullptr);
 }
 
 ordered_json LayersOf(const LevelTarget& target, const OrderGroup& group) {

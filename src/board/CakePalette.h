@@ -4,7 +4,6 @@
 
 #include <glm/vec4.hpp>
 
-#include "board/LayerSymbols.h"
 #include "rules/BoardTypes.h"
 
 // The colours of the cake layers: the one table the layer materials, the order cards and the icons share.
@@ -12,8 +11,6 @@ struct CakeColors {
     glm::vec4 body;
     // The icing on top: a creamier tint of the body.
     glm::vec4 icing;
-    // The shape that tells the colour apart from the others when the player asks for symbols.
-    LayerSymbol symbol;
 };
 
 // The sprinkles on a candy layer, in turn round its side: on the board's layers and on the order cards.

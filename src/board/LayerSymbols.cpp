@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -209,7 +211,32 @@ float Contrast(const glm::vec4& a, const glm::vec4& b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
+// In ColorType order; a few follow the flavour (a strawberry heart, a lemon star).
+constexpr std::array<LayerSymbol, COLOR_TYPE_COUNT> COLOR_SYMBOLS{
+    LayerSymbol::Square,     // Black
+    LayerSymbol::Drop,       // Blue
+    LayerSymbol::Crescent,   // BlueLight
+    LayerSymbol::Diamond,    // Brown
+    LayerSymbol::Clover,     // Green
+    LayerSymbol::Triangle,   // Orange
+    LayerSymbol::Hourglass,  // Pink
+    LayerSymbol::Ring,       // PinkLight
+    LayerSymbol::Plus,       // Purple
+    LayerSymbol::Heart,      // Red
+    LayerSymbol::Circle,     // White
+    LayerSymbol::Star,       // Yellow
+    LayerSymbol::Bolt,       // Violet
+};
+
 }  // namespace
+
+LayerSymbol SymbolOf(ColorType color) {
+    const auto index = static_cast<std::size_t>(color);
+    if (index >= COLOR_SYMBOLS.size()) {
+        throw std::out_of_range("No symbol for ColorType value " + std::to_string(static_cast<int>(color)));
+    }
+    return COLOR_SYMBOLS[index];
+}
 
 const SymbolOutlines& OutlinesOf(LayerSymbol symbol) {
     static const std::array<SymbolOutlines, LAYER_SYMBOL_COUNT> outlines = [] {

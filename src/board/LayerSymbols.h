@@ -11,9 +11,9 @@
 #include "rules/BoardTypes.h"
 
 // The symbols that tell the layer colours apart by shape for a player who cannot tell them by hue: one
-// shape per colour (CakeColors::symbol), on the side of every layer and on the order cards while the player
-// asks for them. Shapes differ in outline, not only in size or turn, so that any two read apart at a glance
-// at the size a phone shows a layer.
+// shape per colour (SymbolOf), on the side of every layer and on the order cards while the player asks for
+// them (LayerSymbolSwitch). Shapes differ in outline, not only in size or turn, so that any two read apart at
+// a glance at the size a phone shows a layer.
 enum class LayerSymbol : std::int32_t {
     Circle,
     Square,
@@ -39,6 +39,9 @@ struct EnumNames<LayerSymbol> {
         "Circle",   "Square", "Triangle", "Diamond", "Star", "Heart",    "Plus",
         "Crescent", "Ring",   "Drop",     "Clover",  "Bolt", "Hourglass"};
 };
+
+// The shape of a colour. Throws std::out_of_range for a value outside the 13 colours.
+LayerSymbol SymbolOf(ColorType color);
 
 // A symbol as flat outlines whose union is the shape: each a simple polygon, counter-clockwise, within the
 // square from -1 to 1 (y up), the shape's middle at the origin. Shapes with a hole are cut into pieces

@@ -46,10 +46,6 @@ StackLayerSettingsSet CreateStackLayerSettingsSet() {
                              MaterialKind::Lit, 0.9f, 64.0f);
         settings->keyMaterial =
             Material::Create(colorName + " Key", colors.icing, MaterialKind::Lit, 1.0f, 96.0f);
-        settings->symbol = colors.symbol;
-        // Matt sugar paste, so that no highlight washes the symbol out.
-        settings->symbolMaterial =
-            Material::Create(colorName + " Symbol", SymbolInkOn(colors.body), MaterialKind::Lit, 0.1f, 8.0f);
         set[static_cast<std::size_t>(value)] = std::move(settings);
     }
     return set;

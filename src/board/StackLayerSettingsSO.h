@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "board/LayerSymbols.h"
 #include "engine/Material.h"
 #include "rules/BoardTypes.h"
 
@@ -25,9 +24,6 @@ struct StackLayerSettingsSO {
     std::shared_ptr<const engine::Material> keyMaterial;
     // Not read by the game.
     std::shared_ptr<const engine::Material> beeMaterial;
-    // The colour's symbol, and the ink it is drawn in on the layer's side.
-    LayerSymbol symbol = LayerSymbol::Circle;
-    std::shared_ptr<const engine::Material> symbolMaterial;
 };
 
 // The 13 colour assets in ColorType order: the asset of layer identifier i is at index i - 1.

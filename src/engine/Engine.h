@@ -23,7 +23,6 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
-#include "engine/SymbolSettings.h"
 #include "engine/Time.h"
 #include "engine/TouchInput.h"
 #include "engine/TweenManager.h"
@@ -119,8 +118,6 @@ class Engine {
     Keyboard& keyboard() { return keyboard_; }
     MotionSettings& motion() { return motion_; }
     const MotionSettings& motion() const { return motion_; }
-    SymbolSettings& symbols() { return symbols_; }
-    const SymbolSettings& symbols() const { return symbols_; }
     UiSystem& ui() { return ui_; }
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
@@ -226,7 +223,6 @@ class Engine {
     TouchInput touch_;
     Keyboard keyboard_;
     MotionSettings motion_;
-    SymbolSettings symbols_;
     // After the touch service, whose over-UI query it sets and clears.
     UiSystem ui_{*this};
     Random random_{DEFAULT_RANDOM_SEED};

@@ -10,15 +10,16 @@ void SettingsCanvas::Start() {
     hapticsControl = &engine().haptics();
     ApplyStoredSwitches();
     ShowMotionSwitch(!engine().motion().reduceMotion);
-    ShowSymbolsSwitch(engine().symbols().showSymbols());
+    const LayerSymbolSwitch* symbols = symbolSwitch.get();
+    ShowSymbolsSwitch(symbols != nullptr && symbols->showSymbols());
 }
 
 void SettingsCanvas::ApplyStoredMotion(engine::Engine& engine) {
     engine.motion().reduceMotion = engine.saves().GetBool(SettingsKeys::REDUCE_MOTION_STATUS, false);
 }
 
-void SettingsCanvas::ApplyStoredSymbols(engine::Engine& engine) {
-    engine.symbols().SetShowSymbols(engine.saves().GetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, false));
+void SettingsCanvas::ApplyStoredSymbols(engine::Engine& engine, LayerSymbolSwitch& symbols) {
+    symbols.SetShowSymbols(engine.saves().GetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, false));
 }
 
 void SettingsCanvas::Open() {
@@ -106,6 +107,8 @@ void SettingsCanvas::ShowMotionSwitch(bool on) {
 
 void SettingsCanvas::ShowSymbolsSwitch(bool on) {
     symbolsStatus = on;
-    engine().symbols().SetShowSymbols(on);
+    if (LayerSymbolSwitch* symbols = symbolSwitch.get()) {
+        symbols->SetShowSymbols(on);
+    }
     engine::SetActiveIfAlive(symbolsOffImage, !on);
 }

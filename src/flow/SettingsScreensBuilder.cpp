@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/LayerSymbolSwitch.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -121,6 +122,7 @@ void BuildPopup(ScreenKit& kit, GameObject& parent, Kestrel::Pattern::UserInterf
     settings.settingsButton = settingsButton;
     settings.privacyPolicyAddress = links.privacyPolicy;
     settings.termsOfServiceAddress = links.termsOfService;
+    settings.symbolSwitch = LayerSymbolSwitch::instance();
 
     const SwitchRow sound = AddSwitchRow(kit, panel, SettingsScreensBuilder::SOUND_BUTTON_NAME, "Sound",
                                          SettingsIcons::Speaker(), 400.0f);
@@ -185,7 +187,6 @@ void SettingsScreensBuilder::Build(ScreenKit& kit, GameObject& parent,
                                    Kestrel::Pattern::UserInterfaceManager& screens,
                                    const MainSettings& settings) {
     SettingsCanvas::ApplyStoredMotion(kit.engine());
-    SettingsCanvas::ApplyStoredSymbols(kit.engine());
     SettingsButton& button = BuildSettingsButton(kit, parent, screens);
     BuildPopup(kit, parent, screens, button, settings.links);
     if (GameObject* gameplay = screens.gameplayCanvas.get()) {

@@ -13,7 +13,8 @@ struct MainSettings;
 
 // Builds the settings screens and hands them to the screen manager: the lobby's settings button on its own
 // canvas (settingsButtonCanvas, shown at load), the settings pop-up (settingsCanvas, hidden at load) and, on
-// the in-play screen when it has been built, the quick vibration switch.
+// the in-play screen when it has been built, the quick vibration switch. The pop-up's symbol switch drives
+// the main scene's LayerSymbolSwitch.
 class SettingsScreensBuilder final {
   public:
     // The object names a tool or a test taps buttons by.

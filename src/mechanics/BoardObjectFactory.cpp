@@ -11,6 +11,7 @@
 #include "board/DigitText.h"
 #include "board/DropTargetMark.h"
 #include "board/LayerOcclusion.h"
+#include "board/LayerSymbolView.h"
 #include "board/StackLayer.h"
 #include "board/StackLayerProperties.h"
 #include "board/StackPosition.h"
@@ -20,7 +21,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
-#include "mechanics/LayerSymbolMeshes.h"
+#include "mechanics/LayerSymbolArt.h"
 #include "mechanics/WaitingOrderMark.h"
 
 namespace {
@@ -254,9 +255,6 @@ BoardObjectFactory::BoardObjectFactory(std::shared_ptr<const GameplaySettingsSO>
     candyStripes_ = {CandyStripesMesh(height).BuildShared(), unset};
     candySprinkles_ = {CandySprinklesMesh(height).BuildShared(),
                        engine::Material::Create("Candies", glm::vec4(1.0f), engine::MaterialKind::Lit, 0.8f)};
-    symbolMeshes_ = std::make_shared<const LayerSymbolMeshes>(
-        MakeLayerSymbolMeshes({.layer = {LAYER_RADIUS, height}, .radius = LAYER_RADIUS + SYMBOL_OUTSET}));
-    symbol_ = {symbolMeshes_->front(), unset};
     const auto glow =
         engine::Material::Create("Lift Highlight", HIGHLIGHT_GLOW, engine::MaterialKind::Unlit, 0.0f);
     outline_ = {LiftGlowMesh(height).BuildShared(), glow};
@@ -359,9 +357,13 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_);
     AddPart(engine, candies, "Sprinkles", candySprinkles_);
     layer.stackLayerCandies = &hidden(candies);
-    properties.stackLayerSymbolRenderer = &AddPart(engine, object, "Symbol", symbol_);
-    properties.symbolMeshes = symbolMeshes_;
-    hidden(properties.stackLayerSymbolRenderer->gameObject());
+    const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
+    const std::shared_ptr<const LayerSymbolLooks> symbols = LayerSymbolLooksFor(
+        {.layer = {LAYER_RADIUS, height}, .radius = LAYER_RADIUS + SYMBOL_OUTSET});
+    engine::MeshRenderer& symbol =
+        engine::MeshRenderer::AddPart(engine, object, "Symbol", symbols->front().mesh, symbols->front().ink);
+    hidden(symbol.gameObject());
+    object.AddComponent<LayerSymbolView>(symbol, symbols);
     layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());
 
     engine::GameObject& signHolder = engine.CreateGameObject("LockedObjectWrapper", &object);

@@ -5,7 +5,6 @@
 
 #include "board/DigitGlyphs.h"
 #include "board/GameplaySettingsSO.h"
-#include "board/StackLayerProperties.h"
 #include "board/StackLayerSettingsSO.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -84,8 +83,6 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
     Look candyPool_;
     Look candyStripes_;
     Look candySprinkles_;
-    Look symbol_;
-    std::shared_ptr<const LayerSymbolMeshes> symbolMeshes_;
     Look outline_;
     Look dropTarget_;
     Look waitingBadge_;

@@ -37,7 +37,6 @@ LayerPictureSet LayerPictureSet::Painted(LayerPictures& pictures) {
     }
     set.aspect = LayerPictures::ASPECT;
     set.step = LayerPictures::StackStep();
-    set.sideBottom = LayerPictures::SideBottom();
     return set;
 }
 
@@ -51,7 +50,6 @@ LayerIconsLoad LayerPictureSet::LoadIcons(const std::filesystem::path& folder,
     LayerPictureSet set;
     set.aspect = view.band.width / view.band.height;
     set.step = view.step;
-    set.sideBottom = view.sideBottom;
     std::vector<std::string> missing;
     std::string problem;
     for (const auto& look : looks) {

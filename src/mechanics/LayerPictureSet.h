@@ -7,14 +7,13 @@
 
 #include "board/StackLayerSettingsSO.h"
 #include "engine/SpriteTypes.h"
-#include "mechanics/LayerSymbolPictures.h"
 
 class LayerPictures;
 struct LayerIconsLoad;
 
-// The order cards' pictures of the 13 layer colours, plain and candy, how they stack on a card and where
-// the colours' symbols go on them: the cake icons rendered by `torte icons` when a complete set of them is
-// there, else the pictures painted in code.
+// The order cards' pictures of the 13 layer colours, plain and candy, and how they stack on a card: the
+// cake icons rendered by `torte icons` when a complete set of them is there, else the pictures painted in
+// code.
 struct LayerPictureSet {
     // By colour value, ColorType order.
     std::vector<engine::Sprite> plain;
@@ -23,11 +22,6 @@ struct LayerPictureSet {
     float aspect = 1.0f;
     // How far up the next layer's picture stands, as a share of a picture's height.
     float step = 1.0f;
-    // Where the front of a layer's side meets the plate, as a share of a picture's height from its bottom;
-    // the side reaches `step` higher. A symbol stands on it as on the board's layers.
-    float sideBottom = 0.0f;
-    // The colours' symbols, ColorType order.
-    std::vector<LayerSymbolPicture> symbols = LayerSymbolPictures::All();
 
     static LayerPictureSet Painted(LayerPictures& pictures);
 

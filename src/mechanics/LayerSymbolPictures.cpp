@@ -34,12 +34,13 @@ const std::vector<LayerSymbolPicture>& LayerSymbolPictures::All() {
         std::array<std::optional<engine::Sprite>, LAYER_SYMBOL_COUNT> shapes;
         std::vector<LayerSymbolPicture> made;
         for (int value = 0; value < COLOR_TYPE_COUNT; ++value) {
-            const CakeColors& colors = CakeColorsOf(static_cast<ColorType>(value));
-            std::optional<engine::Sprite>& shape = shapes.at(static_cast<std::size_t>(colors.symbol));
+            const auto color = static_cast<ColorType>(value);
+            const LayerSymbol symbol = SymbolOf(color);
+            std::optional<engine::Sprite>& shape = shapes.at(static_cast<std::size_t>(symbol));
             if (!shape) {
-                shape = Paint(colors.symbol);
+                shape = Paint(symbol);
             }
-            made.push_back({*shape, SymbolInkOn(colors.body)});
+            made.push_back({*shape, SymbolInkOn(CakeColorsOf(color).body)});
         }
         return made;
     }();

@@ -12,7 +12,7 @@
 #include "engine/UiImage.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/CakeStackLayout.h"
-#include "mechanics/LayerSymbolMeshes.h"
+#include "mechanics/LayerSymbolArt.h"
 #include "mechanics/OrderAnimations.h"
 
 namespace {

@@ -28,13 +28,11 @@ void SetShown(const engine::Ref<engine::UiImage>& image, bool shown) {
 }  // namespace
 
 void OrdersView::OnEnable() {
-    symbolSubscription_ = engine().symbols().Subscribe([this](bool shown) { ShowSymbols(shown); });
-    ShowSymbols(engine().symbols().showSymbols());
+    ShowSymbols(symbolSubscription_.Start([this](bool shown) { ShowSymbols(shown); }));
 }
 
 void OrdersView::OnDisable() {
-    engine().symbols().Unsubscribe(symbolSubscription_);
-    symbolSubscription_ = 0;
+    symbolSubscription_.End();
 }
 
 void OrdersView::ShowSymbols(bool shown) const {
@@ -151,7 +149,7 @@ void OrdersView::ShowSymbol(const OrderGroup& group, std::size_t slot, std::int3
     const LayerSymbolPicture& picture = cakeLayerSymbols[static_cast<std::size_t>(index)];
     symbol->SetSprite(picture.sprite);
     symbol->SetColor(picture.ink);
-    symbol->gameObject().SetActive(engine().symbols().showSymbols());
+    symbol->gameObject().SetActive(LayerSymbolSwitch::Shown());
     symbolsInUse_.emplace_back(*symbol);
 }
 

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/LayerSymbolSwitch.h"
 #include "board/LevelSO.h"
 #include "board/LevelSettings.h"
 #include "engine/Animator.h"
@@ -79,5 +80,5 @@ class OrdersView final : public engine::Component {
 
     // The symbols of the layers the cards show.
     std::vector<engine::Ref<engine::UiImage>> symbolsInUse_;
-    std::uint64_t symbolSubscription_ = 0;
+    LayerSymbolSubscription symbolSubscription_;
 };

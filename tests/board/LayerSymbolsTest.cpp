@@ -6,8 +6,9 @@
 
 #include "BoardTestKit.h"
 #include "board/CakePalette.h"
+#include "board/LayerSymbolSwitch.h"
+#include "board/LayerSymbolView.h"
 #include "board/LayerSymbols.h"
-#include "board/StackLayerProperties.h"
 #include "engine/PolygonTriangulator.h"
 
 namespace board_testing {
@@ -71,7 +72,7 @@ TEST(LayerSymbolsTest, TheThirteenColoursWearThirteenShapesThatReadApartAndStand
     for (int value = 0; value < COLOR_TYPE_COUNT; ++value) {
         const auto color = static_cast<ColorType>(value);
         const CakeColors& colors = CakeColorsOf(color);
-        masks.push_back(Mask(colors.symbol));
+        masks.push_back(Mask(SymbolOf(color)));
         const float a = Luminance(colors.body);
         const float b = Luminance(SymbolInkOn(colors.body));
         EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), READABLE_CONTRAST) << EnumName(color);
@@ -88,16 +89,18 @@ TEST(LayerSymbolsTest, TheThirteenColoursWearThirteenShapesThatReadApartAndStand
 
 class LayerSymbolSwitchTest : public BoardTest {
   protected:
-    static StackLayerProperties& Look(StackLayer& layer) {
-        return *layer.gameObject().GetComponent<StackLayerProperties>();
+    static LayerSymbolView& Look(StackLayer& layer) {
+        return *layer.gameObject().GetComponent<LayerSymbolView>();
     }
     static bool WearsSymbolOf(StackLayer& layer, ColorType color) {
-        const StackLayerProperties& look = Look(layer);
-        const auto& settings = layer.stackLayerSettings[static_cast<std::size_t>(color)];
-        return look.stackLayerSymbolRenderer->mesh() ==
-                   (*look.symbolMeshes)[static_cast<std::size_t>(CakeColorsOf(color).symbol)] &&
-               look.stackLayerSymbolRenderer->material() == settings->symbolMaterial;
+        const LayerSymbolView& look = Look(layer);
+        const LayerSymbolLook& wanted = look.looks()->at(static_cast<std::size_t>(color));
+        return look.symbolRenderer()->mesh() == wanted.mesh &&
+               look.symbolRenderer()->material() == wanted.ink;
     }
+
+    // The main scene's switch, as the game has one.
+    LayerSymbolSwitch& symbols = Create("LayerSymbolSwitch").AddComponent<LayerSymbolSwitch>();
 };
 
 TEST_F(LayerSymbolSwitchTest, TheSymbolFollowsTheColourAndTheSwitchOnEveryLayer) {
@@ -108,7 +111,7 @@ TEST_F(LayerSymbolSwitchTest, TheSymbolFollowsTheColourAndTheSwitchOnEveryLayer)
     EXPECT_TRUE(WearsSymbolOf(layer, ColorType::Blue));
 
     asleep.gameObject().SetActive(false);
-    engine.symbols().SetShowSymbols(true);
+    symbols.SetShowSymbols(true);
     EXPECT_TRUE(Look(layer).SymbolShown());
     layer.SetLayerColorType(ColorType::Red);
     EXPECT_TRUE(WearsSymbolOf(layer, ColorType::Red));
@@ -123,7 +126,7 @@ TEST_F(LayerSymbolSwitchTest, TheSymbolFollowsTheColourAndTheSwitchOnEveryLayer)
     runner.StepFrame();
     EXPECT_TRUE(Look(late).SymbolShown()) << "a layer made while symbols are on";
 
-    engine.symbols().SetShowSymbols(false);
+    symbols.SetShowSymbols(false);
     for (StackLayer* each : {&layer, &asleep, &late}) {
         EXPECT_FALSE(Look(*each).SymbolShown());
     }

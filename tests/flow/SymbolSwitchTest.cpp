@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/CakePalette.h"
-#include "board/StackLayerProperties.h"
+#include "board/LayerSymbolSwitch.h"
+#include "board/LayerSymbolView.h"
 #include "engine/Engine.h"
 #include "engine/PlayerDataFolder.h"
 #include "engine/UiImage.h"
@@ -29,12 +29,10 @@ class SymbolSwitchTest : public SettingsTest {
         SymbolCount count;
         for (const engine::Ref<StackPosition>& plate : CurrentLevel().stackPositions) {
             for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
-                const auto& look = *layer->gameObject().GetComponent<StackLayerProperties>();
-                const auto symbol = static_cast<std::size_t>(CakeColorsOf(layer->stackLayerColorType).symbol);
-                count.wearing += look.SymbolShown() &&
-                                         look.stackLayerSymbolRenderer->mesh() == (*look.symbolMeshes)[symbol]
-                                     ? 1
-                                     : 0;
+                const LayerSymbolView& look = *layer->gameObject().GetComponent<LayerSymbolView>();
+                const LayerSymbolLook& wanted =
+                    look.looks()->at(static_cast<std::size_t>(layer->stackLayerColorType));
+                count.wearing += look.SymbolShown() && look.symbolRenderer()->mesh() == wanted.mesh ? 1 : 0;
                 ++count.of;
             }
         }
@@ -76,7 +74,7 @@ class SymbolSwitchTest : public SettingsTest {
 TEST_F(SymbolSwitchTest, AFreshPlayerSeesPlainLayersAndTheSwitchShowsAndHidesTheSymbolsAtOnce) {
     BootToLobby();
     WaitForTheLobbyOrders();
-    EXPECT_FALSE(engine.symbols().showSymbols());
+    EXPECT_FALSE(LayerSymbolSwitch::Shown());
     EXPECT_EQ(BoardSymbols().wearing, 0u);
     EXPECT_EQ(CardSymbols(Screens().canvasOrdersLobby).wearing, 0u);
     OpenSettings();
@@ -85,7 +83,7 @@ TEST_F(SymbolSwitchTest, AFreshPlayerSeesPlainLayersAndTheSwitchShowsAndHidesThe
     EXPECT_FALSE(HasStored(SettingsKeys::LAYER_SYMBOLS_STATUS)) << "opening the settings writes nothing";
 
     ASSERT_TRUE(TapButton(Names::SYMBOLS_BUTTON_NAME));
-    EXPECT_TRUE(engine.symbols().showSymbols());
+    EXPECT_TRUE(LayerSymbolSwitch::Shown());
     EXPECT_FALSE(MarkerShown(Popup().symbolsOffImage));
     EXPECT_TRUE(engine.saves().GetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, false));
     const SymbolCount board = BoardSymbols();
@@ -129,7 +127,7 @@ class SymbolSwitchRelaunchTest : public PreviousRun, public SymbolSwitchTest {
 
 TEST_F(SymbolSwitchRelaunchTest, HoldFromTheFirstFrameOfTheNextRunOnTheBoardTheCardsAndInTheSettings) {
     BootToLobby();
-    EXPECT_TRUE(engine.symbols().showSymbols()) << "before the settings are ever opened";
+    EXPECT_TRUE(LayerSymbolSwitch::Shown()) << "before the settings are ever opened";
     const SymbolCount lobbyBoard = BoardSymbols();
     EXPECT_EQ(lobbyBoard.wearing, lobbyBoard.of);
     OpenSettings();

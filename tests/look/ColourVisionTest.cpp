@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "board/CakePalette.h"
+#include "board/LayerSymbolSwitch.h"
 #include "look/BoardPicture.h"
 #include "look/ColourVision.h"
 
@@ -65,9 +66,9 @@ class ColourVisionTest : public BoardPictureTest {
         std::vector<DrawnColour> drawn;
         for (int value = 0; value < COLOR_TYPE_COUNT; ++value) {
             layer.SetLayerColorType(static_cast<ColorType>(value));
-            engine.symbols().SetShowSymbols(false);
+            LayerSymbolSwitch::instance()->SetShowSymbols(false);
             const engine::Image plain = Draw();
-            engine.symbols().SetShowSymbols(true);
+            LayerSymbolSwitch::instance()->SetShowSymbols(true);
             const engine::Image marked = Draw();
             DrawnColour colour{MeanLinear(plain, side), {}, {}, {}};
             PixelMask bare;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/LayerSymbolSwitch.h"
 #include "flow/ScreenLayout.h"
 #include "look/BoardPicture.h"
 
@@ -22,9 +23,9 @@ class LayerSymbolLookTest : public BoardPictureTest {
   protected:
     // The pixels of `area` that the symbols change.
     PixelMask SymbolPixels(const PixelMask& area) {
-        engine.symbols().SetShowSymbols(false);
+        LayerSymbolSwitch::instance()->SetShowSymbols(false);
         const engine::Image plain = Draw();
-        engine.symbols().SetShowSymbols(true);
+        LayerSymbolSwitch::instance()->SetShowSymbols(true);
         const engine::Image marked = Draw();
         PixelMask ink;
         std::copy_if(area.begin(), area.end(), std::back_inserter(ink), [&](std::size_t index) {
@@ -53,7 +54,7 @@ TEST_F(LayerSymbolLookTest, TheSymbolShowsOnTheSideOfAPlainAndOfACandyLayerLarge
             layer.UpgradeLayer();
             runner.Advance(1.5);
         }
-        engine.symbols().SetShowSymbols(false);
+        LayerSymbolSwitch::instance()->SetShowSymbols(false);
         const PixelMask symbol = SymbolPixels(OwnPixels(layer));
         RecordProperty(std::string(candy ? "candy" : "plain") + "_symbol_rows",
                        std::to_string(RowsSpanned(symbol)));

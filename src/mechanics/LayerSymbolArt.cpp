@@ -1,9 +1,14 @@
-#include "mechanics/LayerSymbolMeshes.h"
+#include "mechanics/LayerSymbolArt.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include <glm/gtc/constants.hpp>
 
+#include "board/CakePalette.h"
+#include "board/LayerSymbols.h"
 #include "engine/MeshBuilder.h"
 #include "engine/PolygonTriangulator.h"
 
@@ -38,13 +43,35 @@ engine::MeshBuilder SymbolMesh(LayerSymbol symbol, const LayerSymbolPlacement& p
     return mesh;
 }
 
-}  // namespace
-
-LayerSymbolMeshes MakeLayerSymbolMeshes(const LayerSymbolPlacement& placement) {
-    LayerSymbolMeshes meshes;
+std::shared_ptr<const LayerSymbolLooks> MakeLooks(const LayerSymbolPlacement& placement) {
+    std::array<std::shared_ptr<const engine::Mesh>, LAYER_SYMBOL_COUNT> meshes;
     for (int i = 0; i < LAYER_SYMBOL_COUNT; ++i) {
         meshes[static_cast<std::size_t>(i)] =
             SymbolMesh(static_cast<LayerSymbol>(i), placement).BuildShared();
     }
-    return meshes;
+    auto looks = std::make_shared<LayerSymbolLooks>();
+    for (int value = 0; value < COLOR_TYPE_COUNT; ++value) {
+        const auto color = static_cast<ColorType>(value);
+        // Matt sugar paste, so that no highlight washes the symbol out.
+        (*looks)[static_cast<std::size_t>(value)] = {
+            meshes[static_cast<std::size_t>(SymbolOf(color))],
+            engine::Material::Create(std::string(EnumName(color)) + " Symbol",
+                                     SymbolInkOn(CakeColorsOf(color).body), engine::MaterialKind::Lit, 0.1f,
+                                     8.0f)};
+    }
+    return looks;
+}
+
+}  // namespace
+
+std::shared_ptr<const LayerSymbolLooks> LayerSymbolLooksFor(const LayerSymbolPlacement& placement) {
+    using Key = std::tuple<float, float, float, int, float, float>;
+    static std::map<Key, std::shared_ptr<const LayerSymbolLooks>> made;
+    const Key key{placement.layer.radius, placement.layer.height, placement.radius,
+                  placement.copies,       placement.size,         placement.middle};
+    std::shared_ptr<const LayerSymbolLooks>& looks = made[key];
+    if (!looks) {
+        looks = MakeLooks(placement);
+    }
+    return looks;
 }

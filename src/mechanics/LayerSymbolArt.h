@@ -1,6 +1,8 @@
 #pragma once
 
-#include "board/StackLayerProperties.h"
+#include <memory>
+
+#include "board/LayerSymbolView.h"
 #include "mechanics/MechanicsTypes.h"
 
 // Where a layer wears its symbol: copies round its side, so that one faces the camera however the table is
@@ -18,5 +20,7 @@ struct LayerSymbolPlacement {
     float middle = 0.42f;
 };
 
-// Each symbol's mesh for layers of one shape, facing out of the side.
-LayerSymbolMeshes MakeLayerSymbolMeshes(const LayerSymbolPlacement& placement);
+// The symbols' looks for layers placed so: each colour's shape as a mesh facing out of the side, in the ink
+// that stands out from the colour. Made once for each placement and shared by every layer and board, as
+// they never change.
+std::shared_ptr<const LayerSymbolLooks> LayerSymbolLooksFor(const LayerSymbolPlacement& placement);
