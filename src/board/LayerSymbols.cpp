@@ -104,7 +104,7 @@ Outline Crescent() {
 // two pieces only touched, a picture would show a seam.
 SymbolOutlines Ring(float outer, float inner) {
     constexpr float OVERLAP = 0.15f;
-    constexpr float PI = glm::pi<float>();
+    const float PI = glm::pi<float>();
     Outline upper;
     AddArc(upper, {0.0f, 0.0f}, outer, -OVERLAP, PI + OVERLAP);
     AddArc(upper, {0.0f, 0.0f}, inner, PI + OVERLAP, -OVERLAP);

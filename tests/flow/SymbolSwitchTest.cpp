@@ -44,6 +44,9 @@ class SymbolSwitchTest : public SettingsTest {
         SymbolCount count;
         const OrdersView& view = *panel->GetComponent<OrdersCanvas>()->ordersView;
         const std::vector<LevelTarget>& targets = CurrentLevel().levelTargets;
+        if (view.currentOrderGroups.size() < targets.size()) {
+            return count;
+        }
         for (std::size_t card = 0; card < targets.size(); ++card) {
             const OrderGroup& group = view.currentOrderGroups.at(card);
             for (std::size_t k = 0; k < targets[card].stackLayerColorType.size(); ++k) {
