@@ -6,8 +6,8 @@
 #include "mechanics/MechanicsTypes.h"
 
 // Where a layer wears its symbol: copies round its side, so that one faces the camera however the table is
-// turned, each flat on the side's tangent, standing `radius` from the layer's axis and low on the sponge,
-// clear of the icing's band.
+// turned, each flat on the side's tangent, standing `radius` from the layer's axis and over most of its
+// height, its top reaching into the icing's band.
 struct LayerSymbolPlacement {
     // The layer the symbols are fitted to, and how far out from its axis they stand: over everything else
     // on the side (the icing, a candy layer's glaze and stripes).
@@ -16,8 +16,8 @@ struct LayerSymbolPlacement {
     // Copies evenly round the side, the first at the layer's front (+Z).
     int copies = 8;
     // The symbol's height and width, and the height of its middle, as shares of the layer's height.
-    float size = 0.62f;
-    float middle = 0.42f;
+    float size = 0.78f;
+    float middle = 0.45f;
 };
 
 // The symbols' looks for layers placed so: each colour's shape as a mesh facing out of the side, in the ink
