@@ -32,8 +32,7 @@ class SimGame {
   public:
     // Boots the game from the first scene, after storing `stored` in the player's data: the level number
     // and the coins when given, the symbols switched on when asked; the first frame has not run yet. `log`
-    // hears every line of the engine's log
-    // until the game quits.
+    // hears every line of the engine's log until the game quits.
     SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
             const std::filesystem::path& dataFolder, const engine::PlayerDataFolder& profile,
             const SimBootData& stored, engine::LogSink& log);

@@ -21,7 +21,7 @@ namespace {
 using nlohmann::ordered_json;
 
 // The symbol card slot `slot` shows over its layer, or null.
-ordered_json SymbolOf(const OrderGroup& group, std::size_t slot, ColorType color) {
+ordered_json CardSymbol(const OrderGroup& group, std::size_t slot, ColorType color) {
     const engine::UiImage* symbol =
         slot < group.cakeLayerSymbols.size() ? group.cakeLayerSymbols[slot].get() : nullptr;
     const bool shown = symbol != nullptr && symbol->gameObject().activeInHierarchy();
@@ -35,7 +35,7 @@ ordered_json LayersOf(const LevelTarget& target, const OrderGroup& group) {
         const bool candy = i < target.stackLayerUpgrades.size() &&
                            target.stackLayerUpgrades[i] == StackLayerUpgrade::Candies;
         layers.push_back(
-            {{"color", EnumName(color)}, {"candy", candy}, {"symbol", SymbolOf(group, i, color)}});
+            {{"color", EnumName(color)}, {"candy", candy}, {"symbol", CardSymbol(group, i, color)}});
     }
     return layers;
 }
