@@ -22,5 +22,5 @@ struct LayerSymbolPlacement {
 
 // The symbols' looks for layers placed so: each colour's shape as a mesh facing out of the side, in the ink
 // that stands out from the colour. Made once for each placement and shared by every layer and board, as
-// they never change.
+// they never change. Not thread-safe.
 std::shared_ptr<const LayerSymbolLooks> LayerSymbolLooksFor(const LayerSymbolPlacement& placement);
