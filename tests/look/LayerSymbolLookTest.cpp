@@ -14,10 +14,11 @@ namespace {
 
 // A pixel this far (CIE76) from its look without symbols belongs to a symbol.
 constexpr float INK_PIXEL = 10.0f;
-// The least a symbol on the board's nearest layers spans on a 1080x1920 screen to be made out at a glance
-// (about 2.5 mm on a phone of that size) and the least ink it puts down.
-constexpr int READABLE_HEIGHT = 24;
-constexpr std::size_t READABLE_PIXELS = 300;
+// The least a symbol on one of the board's front layers spans on a 1080x1920 screen, and the least ink its
+// copies put down there: the play camera shows a layer's side some 17 pixels high, and the symbol takes
+// three quarters of it.
+constexpr int READABLE_HEIGHT = 12;
+constexpr std::size_t READABLE_PIXELS = 120;
 // The least a card's symbol puts down over its layer's picture.
 constexpr std::size_t CARD_SYMBOL_PIXELS = 150;
 
