@@ -358,8 +358,8 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     AddPart(engine, candies, "Sprinkles", candySprinkles_);
     layer.stackLayerCandies = &hidden(candies);
     const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
-    const std::shared_ptr<const LayerSymbolLooks> symbols = LayerSymbolLooksFor(
-        {.layer = {LAYER_RADIUS, height}, .radius = LAYER_RADIUS + SYMBOL_OUTSET});
+    const std::shared_ptr<const LayerSymbolLooks> symbols =
+        LayerSymbolLooksFor({.layer = {LAYER_RADIUS, height}, .radius = LAYER_RADIUS + SYMBOL_OUTSET});
     engine::MeshRenderer& symbol =
         engine::MeshRenderer::AddPart(engine, object, "Symbol", symbols->front().mesh, symbols->front().ink);
     hidden(symbol.gameObject());
