@@ -134,7 +134,7 @@ SymbolOutlines Clover() {
     for (int i = 0; i < POINTS; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / POINTS;
         const float lobe = std::abs(std::cos(1.5f * (angle - glm::half_pi<float>())));
-        leaves.push_back(AtAngle({0.0f, 0.08f}, 0.38f + 0.55f * std::sqrt(lobe), angle));
+        leaves.push_back(AtAngle({0.0f, 0.05f}, 0.38f + 0.52f * std::sqrt(lobe), angle));
     }
     const Outline stem{{0.02f, -0.1f}, {0.34f, -0.96f}, {0.48f, -0.9f}, {0.16f, -0.06f}};
     return {leaves, stem};
