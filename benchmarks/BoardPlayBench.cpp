@@ -18,12 +18,14 @@
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
 #include "engine/Engine.h"
+#include "engine/SaveStore.h"
 #include "engine/platform/null/HeadlessPlatform.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "flow/GameManager.h"
 #include "flow/GameScenes.h"
 #include "flow/MainScreens.h"
 #include "flow/MainSettingsFile.h"
+#include "flow/SettingsKeys.h"
 #include "framework/SingletonBase.h"
 #include "tools/GameLookup.h"
 #include "tools/ScreenTapper.h"
@@ -54,12 +56,16 @@ struct FrameCosts {
 };
 
 // The game on the headless platform, playing levels/BoardPlay.json: ten plates of six layers, a move budget
-// far beyond any run and a seven-layer cake the moves never build, so the board stays in play.
+// far beyond any run and a seven-layer cake the moves never build, so the board stays in play; with
+// `symbols`, the player has the colour symbols on.
 class BoardPlay {
   public:
-    BoardPlay() {
+    explicit BoardPlay(bool symbols) {
         engine::HeadlessPlatform::Install(engine_);
         engine_.random().Seed(1);
+        if (symbols) {
+            engine_.saves().SetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, true);
+        }
         MainSettings settings = MainSettingsFile::Read(std::filesystem::path(TORTE_DATA_DIR) / "main.json",
                                                        std::filesystem::path(TORTE_DATA_DIR) / "levels");
         settings.specificLevelName = LEVEL_NAME;
@@ -213,7 +219,7 @@ class BoardPlay {
 void BM_BoardPlay(benchmark::State& state) {
     std::unique_ptr<BoardPlay> play;
     try {
-        play = std::make_unique<BoardPlay>();
+        play = std::make_unique<BoardPlay>(state.range(0) != 0);
     } catch (const std::runtime_error& error) {
         state.SkipWithError(error.what());
         return;
@@ -241,6 +247,12 @@ void BM_BoardPlay(benchmark::State& state) {
     state.counters["frames_per_move"] = static_cast<double>(costs.frames) / std::max(moves, 1);
     state.counters["layers_left"] = play->layerCount();
 }
-BENCHMARK(BM_BoardPlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_BoardPlay)
+    ->ArgName("symbols")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace

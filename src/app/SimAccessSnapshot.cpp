@@ -1,5 +1,6 @@
 #include "app/SimAccessSnapshot.h"
 
+#include "board/LayerSymbolSwitch.h"
 #include "engine/Engine.h"
 #include "flow/KeyboardPlay.h"
 
@@ -8,6 +9,7 @@ namespace torte {
 nlohmann::ordered_json SimAccessSnapshot::Take(engine::Engine& engine) {
     nlohmann::ordered_json access;
     access["reduceMotion"] = engine.motion().reduceMotion;
+    access["layerSymbols"] = LayerSymbolSwitch::Shown();
     const KeyboardPlay* keys = engine.FindObjectOfType<KeyboardPlay>();
     if (keys != nullptr && keys->FocusedPlate() != nullptr) {
         access["keyboardFocus"] = {{"plate", keys->focusedPlate}, {"order", keys->focusedOrder}};

@@ -67,6 +67,8 @@ CLI::App* SimCommand::AddTo(CLI::App& commandLine, SimOptions& options) {
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     sim->add_flag("--tutorials", options.tutorials, "Switch the tutorials on");
+    sim->add_flag("--symbols", options.symbols,
+                  "Switch the colour symbols on in the player's settings before the game boots");
     sim->add_option("--seed", options.seed, "Seed of the game's random generator (default 1)")
         ->type_name("N");
     sim->add_option("--settle", options.settle, "Seconds to play on after the script (default 6)")

@@ -21,6 +21,9 @@ struct SimOptions {
     // The player's coins, stored before the game first boots.
     std::optional<int> coins;
     bool tutorials = false;
+    // The layers and order cards wear their colours' symbols, switched on in the player's settings before
+    // the game first boots.
+    bool symbols = false;
     std::uint64_t seed = 1;
     double settle = 6.0;
     std::optional<std::filesystem::path> profile;

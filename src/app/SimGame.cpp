@@ -8,6 +8,7 @@
 #include "flow/CurrencyManager.h"
 #include "flow/GameScenes.h"
 #include "flow/LevelManager.h"
+#include "flow/SettingsKeys.h"
 #include "framework/SingletonBase.h"
 
 namespace torte {
@@ -21,17 +22,20 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 SimGame::SimGame(const SimOptions& options, std::shared_ptr<const MainSettings> settings,
                  const std::filesystem::path& dataFolder, const engine::PlayerDataFolder& profile,
-                 std::optional<int> levelNumber, std::optional<int> coins, engine::LogSink& log)
+                 const SimBootData& stored, engine::LogSink& log)
     : log_(log) {
     engine_.log().AddSink(log_);
     engine::HeadlessPlatform::Install(engine_, engine::PlayerDataFolder::Borrow(profile));
     options.screen.ApplyTo(engine_, SimCommand::DEFAULT_SCREEN);
-    if (levelNumber) {
-        engine_.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, *levelNumber);
+    if (stored.levelNumber) {
+        engine_.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, *stored.levelNumber);
         engine_.preferences().Save();
     }
-    if (coins) {
-        engine_.saves().SetInt(CurrencyManager::SOFT_AMOUNT_KEY, *coins);
+    if (stored.coins) {
+        engine_.saves().SetInt(CurrencyManager::SOFT_AMOUNT_KEY, *stored.coins);
+    }
+    if (stored.symbols) {
+        engine_.saves().SetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, true);
     }
     engine_.random().Seed(options.seed);
     auto gameplaySettings = std::make_shared<const GameplaySettingsSO>();

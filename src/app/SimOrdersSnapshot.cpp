@@ -3,10 +3,12 @@
 #include <charconv>
 
 #include "app/SimSnapshot.h"
+#include "board/LayerSymbols.h"
 #include "board/Level.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/UiImage.h"
 #include "flow/UserInterfaceManager.h"
 #include "mechanics/OrdersCanvas.h"
 #include "mechanics/OrdersView.h"
@@ -18,12 +20,22 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json LayersOf(const LevelTarget& target) {
+// The symbol card slot `slot` shows over its layer, or null.
+ordered_json CardSymbol(const OrderGroup& group, std::size_t slot, ColorType color) {
+    const engine::UiImage* symbol =
+        slot < group.cakeLayerSymbols.size() ? group.cakeLayerSymbols[slot].get() : nullptr;
+    const bool shown = symbol != nullptr && symbol->gameObject().activeInHierarchy();
+    return shown ? ordered_json(EnumName(SymbolOf(color))) : ordered_json(nullptr);
+}
+
+ordered_json LayersOf(const LevelTarget& target, const OrderGroup& group) {
     ordered_json layers = ordered_json::array();
     for (std::size_t i = 0; i < target.stackLayerColorType.size(); ++i) {
+        const ColorType color = target.stackLayerColorType[i];
         const bool candy = i < target.stackLayerUpgrades.size() &&
                            target.stackLayerUpgrades[i] == StackLayerUpgrade::Candies;
-        layers.push_back({{"color", EnumName(target.stackLayerColorType[i])}, {"candy", candy}});
+        layers.push_back(
+            {{"color", EnumName(color)}, {"candy", candy}, {"symbol", CardSymbol(group, i, color)}});
     }
     return layers;
 }
@@ -63,10 +75,12 @@ ordered_json SimOrdersSnapshot::Take(const Kestrel::Pattern::UserInterfaceManage
     for (std::size_t card = 0; card < view->currentOrderGroups.size(); ++card) {
         const Order* order = card < view->currentOrders.size() ? view->currentOrders[card].get() : nullptr;
         const bool hasTarget = level != nullptr && card < level->levelTargets.size();
-        cards.push_back({{"shown", GameLookup::IsShown(view->currentOrderGroups[card].orderWrapper)},
-                         {"layers", hasTarget ? LayersOf(level->levelTargets[card]) : ordered_json::array()},
-                         {"orderNumber", OrderNumberOf(order)},
-                         {"slider", SliderOf(order)}});
+        const OrderGroup& group = view->currentOrderGroups[card];
+        cards.push_back(
+            {{"shown", GameLookup::IsShown(group.orderWrapper)},
+             {"layers", hasTarget ? LayersOf(level->levelTargets[card], group) : ordered_json::array()},
+             {"orderNumber", OrderNumberOf(order)},
+             {"slider", SliderOf(order)}});
     }
     return cards;
 }

@@ -46,11 +46,11 @@ SimSession::SimSession(const SimOptions& options, MainSettings settings,
       dataFolder_(dataFolder),
       profile_(engine::HeadlessPlayerDataFolder::Resolve(options.profile)),
       pictures_(std::move(pictures)) {
-    Boot(options.levelNumber, options.coins);
+    Boot({options.levelNumber, options.coins, options.symbols});
 }
 
-void SimSession::Boot(std::optional<int> levelNumber, std::optional<int> coins) {
-    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, levelNumber, coins, log_);
+void SimSession::Boot(const SimBootData& stored) {
+    game_ = std::make_unique<SimGame>(options_, settings_, dataFolder_, profile_, stored, log_);
     game_->engine().SharePictures(pictures_);
 }
 
@@ -58,7 +58,7 @@ void SimSession::Restart() {
     earlierBootsSeconds_ += game_->engine().time().unscaledTime();
     lobbyGame_.Reset();
     game_.reset();
-    Boot(std::nullopt, std::nullopt);
+    Boot({});
 }
 
 void SimSession::Play(const std::vector<ScriptStep>& steps, std::ostream& out) {

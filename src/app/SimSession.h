@@ -60,7 +60,7 @@ class SimSession {
         std::vector<std::string> lines;
     };
 
-    void Boot(std::optional<int> levelNumber, std::optional<int> coins);
+    void Boot(const SimBootData& stored);
     // Quits the game as a player closing it would and boots it again on the same data.
     void Restart();
     // Plays frames until the lobby of the current main scene is up; `step` is the step that waits, for the

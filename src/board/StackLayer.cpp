@@ -8,6 +8,7 @@
 #include "board/BoardEvents.h"
 #include "board/DigitText.h"
 #include "board/LayerPlate.h"
+#include "board/LayerSymbolView.h"
 #include "board/LockController.h"
 #include "board/StackLayerAnimatorController.h"
 #include "board/StackLayerParticles.h"
@@ -62,6 +63,9 @@ void StackLayer::SetLayerID(std::int32_t newID) {
     UpdateLayerIDText(layerID);
     if (auto* properties = gameObject().GetComponent<StackLayerProperties>()) {
         properties->SetStackLayerSettings(stackLayerSettings[static_cast<std::size_t>(layerID - 1)]);
+    }
+    if (auto* symbol = gameObject().GetComponent<LayerSymbolView>()) {
+        symbol->ShowColor(color);
     }
 }
 

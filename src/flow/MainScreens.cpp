@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "board/LayerSymbolSwitch.h"
 #include "engine/Button.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
@@ -26,6 +27,7 @@
 #include "flow/SaveNoticeBuilder.h"
 #include "flow/ScreenIcons.h"
 #include "flow/ScreenLayers.h"
+#include "flow/SettingsCanvas.h"
 #include "flow/SettingsScreensBuilder.h"
 #include "flow/StartRaceButton.h"
 #include "flow/StepTextView.h"
@@ -144,6 +146,8 @@ void MainScreens::Build(engine::Engine& engine, Kestrel::Pattern::UserInterfaceM
                         const MainSettings& settings) {
     ScreenKit kit(engine);
     GameObject& root = screens.gameObject();
+    // First, so that the order cards and the settings find it as they are built.
+    SettingsCanvas::ApplyStoredSymbols(engine, root.AddComponent<LayerSymbolSwitch>());
     screens.menuCanvas = BuildMenu(kit, root);
     screens.gameplayCanvas = BuildGameplay(kit, root, settings.hint);
     LayerPictures painted(engine.pictures());

@@ -10,10 +10,16 @@ void SettingsCanvas::Start() {
     hapticsControl = &engine().haptics();
     ApplyStoredSwitches();
     ShowMotionSwitch(!engine().motion().reduceMotion);
+    const LayerSymbolSwitch* symbols = symbolSwitch.get();
+    ShowSymbolsSwitch(symbols != nullptr && symbols->showSymbols());
 }
 
 void SettingsCanvas::ApplyStoredMotion(engine::Engine& engine) {
     engine.motion().reduceMotion = engine.saves().GetBool(SettingsKeys::REDUCE_MOTION_STATUS, false);
+}
+
+void SettingsCanvas::ApplyStoredSymbols(engine::Engine& engine, LayerSymbolSwitch& symbols) {
+    symbols.SetShowSymbols(engine.saves().GetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, false));
 }
 
 void SettingsCanvas::Open() {
@@ -43,6 +49,11 @@ void SettingsCanvas::SoundButtonClick() {
 void SettingsCanvas::MotionButtonClick() {
     ShowMotionSwitch(!motionStatus);
     engine().saves().SetBool(SettingsKeys::REDUCE_MOTION_STATUS, !motionStatus);
+}
+
+void SettingsCanvas::SymbolsButtonClick() {
+    ShowSymbolsSwitch(!symbolsStatus);
+    engine().saves().SetBool(SettingsKeys::LAYER_SYMBOLS_STATUS, symbolsStatus);
 }
 
 void SettingsCanvas::TurnSoundOn() {
@@ -92,4 +103,12 @@ void SettingsCanvas::ShowMotionSwitch(bool on) {
     motionStatus = on;
     engine().motion().reduceMotion = !on;
     engine::SetActiveIfAlive(reducedMotionImage, !on);
+}
+
+void SettingsCanvas::ShowSymbolsSwitch(bool on) {
+    symbolsStatus = on;
+    if (LayerSymbolSwitch* symbols = symbolSwitch.get()) {
+        symbols->SetShowSymbols(on);
+    }
+    engine::SetActiveIfAlive(symbolsOffImage, !on);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/LayerSymbolSwitch.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -10,9 +11,10 @@
 
 class SettingsButton;
 
-// The settings pop-up: sound, vibration and motion switches that the save store keeps, and the links to the
-// privacy policy and the terms of service. The first time it is shown in a main scene it applies the stored
-// switches. The motion switch, off, asks the game for calmer motion (engine::MotionSettings).
+// The settings pop-up: sound, vibration, motion and symbol switches that the save store keeps, and the links
+// to the privacy policy and the terms of service. The first time it is shown in a main scene it applies the
+// stored switches. The motion switch, off, asks the game for calmer motion (engine::MotionSettings); the
+// symbol switch, on, gives every layer colour its symbol (LayerSymbolSwitch).
 class SettingsCanvas final : public SwitchPanel {
   public:
     static constexpr const char* APPEARING_STATE = "Upgrage Popup appearing anim";
@@ -33,6 +35,12 @@ class SettingsCanvas final : public SwitchPanel {
     bool motionStatus = true;
     // Shown while motion is calmed.
     engine::Ref<engine::GameObject> reducedMotionImage;
+    // The symbol switch as shown: true while the layers wear their colours' symbols.
+    bool symbolsStatus = false;
+    // Shown while the symbols are off.
+    engine::Ref<engine::GameObject> symbolsOffImage;
+    // The main scene's symbol switch.
+    engine::Ref<LayerSymbolSwitch> symbolSwitch;
     // The pages the two links open in the player's browser.
     std::string privacyPolicyAddress;
     std::string termsOfServiceAddress;
@@ -43,9 +51,11 @@ class SettingsCanvas final : public SwitchPanel {
     void HideCanvas();
     void SoundButtonClick();
     void MotionButtonClick();
-    // Gives the engine the stored motion switch; the main scene does so as it is built, so that the switch
-    // holds from its first frame whether or not the pop-up is ever opened.
+    void SymbolsButtonClick();
+    // Give the engine the stored motion and symbol switches; the main scene does so as it is built, so that
+    // the switches hold from its first frame whether or not the pop-up is ever opened.
     static void ApplyStoredMotion(engine::Engine& engine);
+    static void ApplyStoredSymbols(engine::Engine& engine, LayerSymbolSwitch& symbols);
 
     void TurnSoundOn() override;
     void TurnSoundOff() override;
@@ -61,4 +71,5 @@ class SettingsCanvas final : public SwitchPanel {
     void SetSoundSwitch(bool on);
     void SetHapticSwitch(bool on);
     void ShowMotionSwitch(bool on);
+    void ShowSymbolsSwitch(bool on);
 };

@@ -1,12 +1,14 @@
 #include "flow/SettingsIcons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
 #include <glm/geometric.hpp>
 
+#include "board/LayerSymbols.h"
 #include "engine/Image.h"
 #include "engine/ShapeDistance.h"
 
@@ -112,6 +114,26 @@ engine::Sprite SettingsIcons::Motion() {
             lines = std::min(lines, SegmentDistance(point, {start, y}, {-0.06f, y}));
         }
         return std::min(ball, lines - 0.06f);
+    });
+    return icon;
+}
+
+engine::Sprite SettingsIcons::Symbols() {
+    struct Placed {
+        LayerSymbol symbol;
+        glm::vec2 centre;
+        float scale;
+    };
+    static constexpr std::array<Placed, 3> SHAPES{{{LayerSymbol::Heart, {-0.44f, 0.4f}, 0.42f},
+                                                   {LayerSymbol::Star, {0.44f, 0.4f}, 0.46f},
+                                                   {LayerSymbol::Drop, {0.0f, -0.46f}, 0.44f}}};
+    static const engine::Sprite icon = Paint([](const glm::vec2& point) {
+        float distance = 1.0f;
+        for (const Placed& shape : SHAPES) {
+            distance = std::min(
+                distance, SymbolDistance(shape.symbol, (point - shape.centre) / shape.scale) * shape.scale);
+        }
+        return distance;
     });
     return icon;
 }

@@ -19,6 +19,8 @@ class SettingsIcons final {
     static engine::Sprite Vibration();
     // A ball rushing to the right past three speed lines.
     static engine::Sprite Motion();
+    // Three of the layers' symbols: a heart, a star and a drop.
+    static engine::Sprite Symbols();
     // A bold stroke from the top left to the bottom right, laid over an icon to say "off".
     static engine::Sprite OffSlash();
 };

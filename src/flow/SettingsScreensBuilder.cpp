@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/LayerSymbolSwitch.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -26,7 +27,7 @@ using engine::GameObject;
 
 constexpr float GEAR_DIAMETER = 150.0f;
 constexpr float CORNER_INSET = 110.0f;
-constexpr glm::vec2 PANEL_SIZE{900.0f, 1240.0f};
+constexpr glm::vec2 PANEL_SIZE{900.0f, 1420.0f};
 constexpr glm::vec2 ROW_SIZE{760.0f, 190.0f};
 constexpr glm::vec2 LINK_SIZE{640.0f, 110.0f};
 constexpr float ICON_BADGE = 140.0f;
@@ -57,7 +58,7 @@ void AddPill(ScreenKit& kit, GameObject& parent, const std::string& name, const 
 }
 
 // What a switch row shows while its switch is off: a slash over the icon and an "OFF" pill over the "ON"
-// one. Hidden at load: every switch starts on.
+// one. Hidden at load, for a switch that starts on.
 GameObject& AddOffMarker(ScreenKit& kit, GameObject& row, const glm::vec2& iconOffset,
                          const glm::vec2& pillOffset) {
     GameObject& marker = kit.FullElement(row, "OffMarker");
@@ -121,27 +122,34 @@ void BuildPopup(ScreenKit& kit, GameObject& parent, Kestrel::Pattern::UserInterf
     settings.settingsButton = settingsButton;
     settings.privacyPolicyAddress = links.privacyPolicy;
     settings.termsOfServiceAddress = links.termsOfService;
+    settings.symbolSwitch = LayerSymbolSwitch::instance();
 
     const SwitchRow sound = AddSwitchRow(kit, panel, SettingsScreensBuilder::SOUND_BUTTON_NAME, "Sound",
-                                         SettingsIcons::Speaker(), 325.0f);
+                                         SettingsIcons::Speaker(), 400.0f);
     settings.disableSoundImage = sound.offMarker;
     OnClick(sound.button, settings, [&settings] { settings.SoundButtonClick(); });
     const SwitchRow haptics = AddSwitchRow(kit, panel, SettingsScreensBuilder::HAPTIC_BUTTON_NAME,
-                                           "Vibration", SettingsIcons::Vibration(), 115.0f);
+                                           "Vibration", SettingsIcons::Vibration(), 190.0f);
     settings.disabledHapticImage = haptics.offMarker;
     OnClick(haptics.button, settings, [&settings] { settings.HapticButtonClick(); });
     const SwitchRow motion = AddSwitchRow(kit, panel, SettingsScreensBuilder::MOTION_BUTTON_NAME, "Motion",
-                                          SettingsIcons::Motion(), -95.0f);
+                                          SettingsIcons::Motion(), -20.0f);
     settings.reducedMotionImage = motion.offMarker;
     OnClick(motion.button, settings, [&settings] { settings.MotionButtonClick(); });
+    const SwitchRow symbols = AddSwitchRow(kit, panel, SettingsScreensBuilder::SYMBOLS_BUTTON_NAME, "Symbols",
+                                           SettingsIcons::Symbols(), -230.0f);
+    // Off until the player asks for them.
+    symbols.offMarker.SetActive(true);
+    settings.symbolsOffImage = symbols.offMarker;
+    OnClick(symbols.button, settings, [&settings] { settings.SymbolsButtonClick(); });
 
     GameObject& privacy =
         kit.Button(panel, SettingsScreensBuilder::PRIVACY_POLICY_BUTTON_NAME, "Privacy Policy", {0.5f, 0.5f},
-                   {0.0f, -300.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
+                   {0.0f, -415.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
     OnClick(privacy, settings, [&settings] { settings.OpenPrivacyPolicy(); });
     GameObject& terms =
         kit.Button(panel, SettingsScreensBuilder::TERMS_OF_SERVICE_BUTTON_NAME, "Terms of Service",
-                   {0.5f, 0.5f}, {0.0f, -440.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
+                   {0.5f, 0.5f}, {0.0f, -555.0f}, LINK_SIZE, ScreenPalette::COCOA_SOFT);
     OnClick(terms, settings, [&settings] { settings.OpenTermsOfService(); });
 
     GameObject& close = kit.RoundButton(panel, SettingsScreensBuilder::CLOSE_BUTTON_NAME, {1.0f, 1.0f},

@@ -11,6 +11,7 @@
 #include "board/DigitText.h"
 #include "board/DropTargetMark.h"
 #include "board/LayerOcclusion.h"
+#include "board/LayerSymbolView.h"
 #include "board/StackLayer.h"
 #include "board/StackLayerProperties.h"
 #include "board/StackPosition.h"
@@ -21,6 +22,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "mechanics/CandyUpgradeEffects.h"
+#include "mechanics/LayerSymbolArt.h"
 #include "mechanics/WaitingOrderMark.h"
 
 namespace {
@@ -37,6 +39,8 @@ constexpr glm::vec4 WAITING_BADGE{1.0f, 0.97f, 0.90f, 1.0f};
 constexpr glm::vec4 WAITING_INK{0.36f, 0.20f, 0.15f, 1.0f};
 // A candy layer's glaze stands this far out from the sponge, past the icing's overhang.
 constexpr float GLAZE_OUTSET = 0.03f;
+// The symbols stand out from the side this far, in front of a candy layer's stripes.
+constexpr float SYMBOL_OUTSET = GLAZE_OUTSET + 0.02f;
 // The glaze pool on a candy layer's top, inside the icing's top.
 constexpr float GLAZE_POOL_RADIUS = 0.8f;
 constexpr int CANDY_STRIPES = 10;
@@ -389,6 +393,13 @@ void BoardObjectFactory::AddLayerDecorations(engine::Engine& engine, engine::Gam
     properties.stackLayerCandyPoolRenderer = &AddPart(engine, candies, "Pool", candyPool_, &detail);
     AddPart(engine, candies, "Sprinkles", candySprinkles_);
     layer.stackLayerCandies = &hidden(candies);
+    const float height = gameplaySettings_ ? gameplaySettings_->cakeLayerHeight : CAKE_LAYER_HEIGHT;
+    const std::shared_ptr<const LayerSymbolLooks> symbols =
+        LayerSymbolLooksFor({.layer = {LAYER_RADIUS, height}, .radius = LAYER_RADIUS + SYMBOL_OUTSET});
+    engine::MeshRenderer& symbol =
+        engine::MeshRenderer::AddPart(engine, object, "Symbol", symbols->front().mesh, symbols->front().ink);
+    hidden(symbol.gameObject());
+    object.AddComponent<LayerSymbolView>(symbol, symbols);
     layer.stackLayerOutline = &hidden(AddPart(engine, object, "Outline", outline_).gameObject());
 
     engine::GameObject& signHolder = engine.CreateGameObject("LockedObjectWrapper", &object);

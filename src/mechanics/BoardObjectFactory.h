@@ -51,8 +51,9 @@ class BoardObjectFactory : public std::enable_shared_from_this<BoardObjectFactor
                                        std::string name) const;
     // A plain black layer at the parent's origin: StackLayer with its collider, appearance, body, icing and
     // icing top with the LayerOcclusion that hides them where they cannot be seen, the hidden candy
-    // decoration (glaze, stripes and a pool in the colour's materials, sprinkles), the lift glow, can't-move
-    // sign and key, and its merge and upgrade animations and particles. Set its colour before use.
+    // decoration (glaze, stripes and a pool in the colour's materials, sprinkles), the colour's symbol round
+    // the side (shown while the player asks for symbols), the lift glow, can't-move sign and key, and its
+    // merge and upgrade animations and particles. Set its colour before use.
     StackLayer& CreateStackLayer(engine::Engine& engine, engine::GameObject* parent, std::string name) const;
     // Gives a layer whose kind and key are set the lock, bee and counter objects they need; run it before
     // the layer's refresh.

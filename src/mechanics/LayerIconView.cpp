@@ -21,6 +21,8 @@ LayerIconView LayerIconView::For(float layerRadius, float layerHeight) {
     const float bandHeight = halfHeight / view.orthographicSize;
     view.band = {0.0f, 0.5f - bandHeight * 0.5f, 1.0f, bandHeight};
     view.step = side / (2.0f * halfHeight);
+    // The band reaches below the front of the layer's foot by as far as the sprinkles stand out.
+    view.sideBottom = SPRINKLE_REACH * std::sin(elevation) / (2.0f * halfHeight);
     return view;
 }
 

@@ -28,6 +28,9 @@ struct LayerIconView {
     engine::Rect band{0.0f, 0.0f, 1.0f, 1.0f};
     // How far up the next layer of a stack stands, as a share of the band's height.
     float step = 1.0f;
+    // Where the front of the layer's side meets the plate, as a share of the band's height from its bottom;
+    // the side reaches `step` higher.
+    float sideBottom = 0.0f;
 
     // For a layer of this radius (its widest part, the icing) and height.
     static LayerIconView For(float layerRadius, float layerHeight);

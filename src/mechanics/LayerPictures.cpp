@@ -13,6 +13,12 @@ float LayerPictures::StackStep() {
     return (shape.topY - shape.bottomY) / static_cast<float>(HEIGHT);
 }
 
+float LayerPictures::SideBottom() {
+    const LayerPicturePainter painter(WIDTH, HEIGHT);
+    const LayerPicturePainter::Shape& shape = painter.shape();
+    return (shape.bottomY - shape.rimHalfHeight) / static_cast<float>(HEIGHT) + 0.5f;
+}
+
 const engine::Sprite& LayerPictures::Plain(ColorType color) {
     return Cached(color, false);
 }

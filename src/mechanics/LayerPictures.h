@@ -21,6 +21,8 @@ class LayerPictures final {
     // How far up the next layer's picture stands in a stack, as a share of a picture's height: by the
     // sponge's height, so that each layer's bottom covers the top of the one below.
     static float StackStep();
+    // Where the front of a layer's side meets the plate, as a share of a picture's height from its bottom.
+    static float SideBottom();
 
     explicit LayerPictures(engine::PictureCache& cache) : cache_(cache) {}
 

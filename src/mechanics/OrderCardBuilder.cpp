@@ -12,6 +12,7 @@
 #include "engine/UiImage.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/CakeStackLayout.h"
+#include "mechanics/LayerSymbolArt.h"
 #include "mechanics/OrderAnimations.h"
 
 namespace {
@@ -77,10 +78,24 @@ engine::ParticleSettings ArrivalSparks(float worldPerUnit) {
     return settings;
 }
 
-// The layer pictures, bottom slot first in the hierarchy so that each layer is drawn over the one below
-// it; returned top layer first, as the target lists its layers.
-std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObject& body,
-                                                        OrderCardBuilder::PictureShape pictures) {
+// A layer's symbol over its picture, where the board's layers wear it on their side.
+engine::UiImage& AddSymbol(ScreenKit& kit, GameObject& slot, OrderCardBuilder::PictureShape pictures) {
+    const LayerSymbolPlacement placement;
+    const float height = pictures.step * placement.size;
+    const float width = height / pictures.aspect;
+    const float middle = pictures.sideBottom + pictures.step * placement.middle;
+    GameObject& symbol = Spanned(kit, slot, "Symbol", {0.5f - width * 0.5f, middle - height * 0.5f},
+                                 {0.5f + width * 0.5f, middle + height * 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::UiImage& image = ScreenKit::AddPicture(symbol, {}, WHITE);
+    image.SetPreserveAspect(true);
+    symbol.SetActive(false);
+    return image;
+}
+
+// The layer pictures and their symbols, bottom slot first in the hierarchy so that each layer is drawn over
+// the one below it; filled in top layer first, as the target lists its layers.
+void AddLayerSlots(ScreenKit& kit, GameObject& body, OrderCardBuilder::PictureShape pictures,
+                   OrderGroup& group) {
     GameObject& board = Spanned(kit, body, "CakeBoard", {0.0f, 0.0f}, {1.0f, 0.0f},
                                 {-4.0f * SIDE_PADDING, BOARD_HEIGHT}, {0.0f, CAKE_BOTTOM});
     ScreenKit::AddPicture(board, kit.sprites().Pill(BOARD_HEIGHT), BOARD_SHADE, engine::UiImageType::Sliced);
@@ -92,17 +107,18 @@ std::vector<engine::Ref<engine::UiImage>> AddLayerSlots(ScreenKit& kit, GameObje
     layout.SetPictureAspect(pictures.aspect);
     layout.SetStep(pictures.step);
 
-    std::vector<engine::Ref<engine::UiImage>> images(OrderCardBuilder::LAYER_SLOTS);
+    group.cakeLayerImages.resize(OrderCardBuilder::LAYER_SLOTS);
+    group.cakeLayerSymbols.resize(OrderCardBuilder::LAYER_SLOTS);
     for (int k = OrderCardBuilder::LAYER_SLOTS - 1; k >= 0; --k) {
         GameObject& slot = kit.engine().CreateGameObject("Layer_" + std::to_string(k), &stack);
         RectTransform::Of(slot);
         GameObject& picture = kit.FullElement(slot, "Picture");
         engine::UiImage& image = ScreenKit::AddPicture(picture, {}, WHITE);
         image.SetPreserveAspect(true);
-        images[static_cast<std::size_t>(k)] = image;
+        group.cakeLayerImages[static_cast<std::size_t>(k)] = image;
+        group.cakeLayerSymbols[static_cast<std::size_t>(k)] = AddSymbol(kit, slot, pictures);
         slot.SetActive(false);
     }
-    return images;
 }
 
 void AddProgressBar(ScreenKit& kit, GameObject& body, Order& order) {
@@ -161,7 +177,8 @@ OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, 
     GameObject& body = kit.FullElement(card, "Body");
     engine::UiImage& face = kit.AddPanel(body, ScreenPalette::CREAM);
     face.SetRaycastTarget(false);
-    std::vector<engine::Ref<engine::UiImage>> images = AddLayerSlots(kit, body, pictures);
+    OrderGroup group{card, {}, {}};
+    AddLayerSlots(kit, body, pictures, group);
     AddProgressBar(kit, body, order);
     AddOrderNumber(kit, body, order);
     GameObject& mark = AddCompletionMark(kit, body);
@@ -178,5 +195,5 @@ OrderCardBuilder::Card OrderCardBuilder::Build(ScreenKit& kit, GameObject& row, 
     order.orderAnimator = animator;
     // Shown by the panel when a target needs it.
     card.SetActive(false);
-    return {order, OrderGroup{card, std::move(images)}};
+    return {order, std::move(group)};
 }

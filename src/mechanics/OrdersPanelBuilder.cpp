@@ -11,6 +11,8 @@
 #include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/LayerPictureSet.h"
+#include "mechanics/LayerPictures.h"
+#include "mechanics/LayerSymbolPictures.h"
 #include "mechanics/OrderAnimations.h"
 #include "mechanics/OrderCardBuilder.h"
 #include "mechanics/OrderCardRowLayout.h"
@@ -60,9 +62,11 @@ GameObject& OrdersPanelBuilder::Build(ScreenKit& kit, GameObject& parent, Orders
     auto& view = object.AddComponent<OrdersView>();
     view.cakeLayerSprites = pictures.plain;
     view.cakeLayerSpritesMerged = pictures.candy;
+    view.cakeLayerSymbols = LayerSymbolPictures::All();
+    // Painted or rendered by the icon tool, a layer's picture stands its foot as high.
+    const OrderCardBuilder::PictureShape shape{pictures.aspect, pictures.step, LayerPictures::SideBottom()};
     for (int i = 0; i < CARD_COUNT; ++i) {
-        OrderCardBuilder::Card card =
-            OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit, {pictures.aspect, pictures.step});
+        OrderCardBuilder::Card card = OrderCardBuilder::Build(kit, wrapper, i, worldPerUnit, shape);
         view.orders.emplace_back(card.order);
         view.orderGroups.push_back(std::move(card.group));
     }

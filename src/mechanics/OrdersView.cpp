@@ -27,6 +27,22 @@ void SetShown(const engine::Ref<engine::UiImage>& image, bool shown) {
 
 }  // namespace
 
+void OrdersView::OnEnable() {
+    ShowSymbols(symbolSubscription_.Start([this](bool shown) { ShowSymbols(shown); }));
+}
+
+void OrdersView::OnDisable() {
+    symbolSubscription_.End();
+}
+
+void OrdersView::ShowSymbols(bool shown) const {
+    for (const engine::Ref<engine::UiImage>& symbol : symbolsInUse_) {
+        if (engine::UiImage* live = symbol.get()) {
+            live->gameObject().SetActive(shown);
+        }
+    }
+}
+
 void OrdersView::Start() {
     // A panel filled before its first frame (its object was switched on just to fill it) stays shown.
     if (currentOrders.empty()) {
@@ -93,9 +109,14 @@ void OrdersView::Hide(const OrderGroup& group) {
     for (const engine::Ref<engine::UiImage>& image : group.cakeLayerImages) {
         SetShown(image, false);
     }
+    for (const engine::Ref<engine::UiImage>& symbol : group.cakeLayerSymbols) {
+        if (engine::UiImage* live = symbol.get()) {
+            live->gameObject().SetActive(false);
+        }
+    }
 }
 
-void OrdersView::ShowTarget(const OrderGroup& group, const LevelTarget& target) const {
+void OrdersView::ShowTarget(const OrderGroup& group, const LevelTarget& target) {
     engine::SetActiveIfAlive(group.orderWrapper, true);
     const std::size_t slots = group.cakeLayerImages.size();
     if (target.cakeIDs.size() > slots) {
@@ -114,7 +135,22 @@ void OrdersView::ShowTarget(const OrderGroup& group, const LevelTarget& target) 
             live->SetSprite(*picture);
             live->SetColor(OPAQUE_WHITE);
         }
+        ShowSymbol(group, k, target.cakeIDs[k]);
     }
+}
+
+void OrdersView::ShowSymbol(const OrderGroup& group, std::size_t slot, std::int32_t layerID) {
+    engine::UiImage* symbol =
+        slot < group.cakeLayerSymbols.size() ? group.cakeLayerSymbols[slot].get() : nullptr;
+    const std::int32_t index = layerID - 1;
+    if (symbol == nullptr || index < 0 || static_cast<std::size_t>(index) >= cakeLayerSymbols.size()) {
+        return;
+    }
+    const LayerSymbolPicture& picture = cakeLayerSymbols[static_cast<std::size_t>(index)];
+    symbol->SetSprite(picture.sprite);
+    symbol->SetColor(picture.ink);
+    symbol->gameObject().SetActive(LayerSymbolSwitch::Shown());
+    symbolsInUse_.emplace_back(*symbol);
 }
 
 const engine::Sprite* OrdersView::PictureOf(std::int32_t layerID, StackLayerUpgrade upgrade) const {

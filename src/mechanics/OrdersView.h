@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/LayerSymbolSwitch.h"
 #include "board/LevelSO.h"
 #include "board/LevelSettings.h"
 #include "engine/Animator.h"
@@ -16,12 +17,13 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/SpriteTypes.h"
+#include "mechanics/LayerSymbolPictures.h"
 #include "mechanics/Order.h"
 #include "mechanics/OrderGroup.h"
 
 // The orders panel: one card per target cake of the level, each with pictures of the target's layers top
-// first, candy pictures where the target asks for candy layers, and in Ordered levels the order's number.
-// Hidden until SetLayersBySettings fills it.
+// first, candy pictures where the target asks for candy layers, each layer's colour symbol while the player
+// asks for symbols, and in Ordered levels the order's number. Hidden until SetLayersBySettings fills it.
 class OrdersView final : public engine::Component {
   public:
     static constexpr const char* LOBBY_ORDERS_BOUNCE_STATE = "LobbyOrders_Bounce";
@@ -34,6 +36,8 @@ class OrdersView final : public engine::Component {
     // Pictures of plain and of candy layers, indexed by layer identifier - 1.
     std::vector<engine::Sprite> cakeLayerSprites;
     std::vector<engine::Sprite> cakeLayerSpritesMerged;
+    // The colours' symbols, same indexing.
+    std::vector<LayerSymbolPicture> cakeLayerSymbols;
     // Every card of the panel in panel order, and the cards in use, in target order.
     std::vector<OrderGroup> orderGroups;
     std::vector<OrderGroup> currentOrderGroups;
@@ -60,12 +64,21 @@ class OrdersView final : public engine::Component {
     static glm::vec3 GetWorldPosFor(const engine::Canvas& canvas, const engine::Component& comp);
 
   private:
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
     Order* CurrentOrderAt(std::int32_t index, std::string_view asker) const;
     void ChooseCards(std::size_t targetCount);
     void AppendCard(std::size_t card);
     static void Hide(const OrderGroup& group);
-    void ShowTarget(const OrderGroup& group, const LevelTarget& target) const;
+    void ShowTarget(const OrderGroup& group, const LevelTarget& target);
     const engine::Sprite* PictureOf(std::int32_t layerID, StackLayerUpgrade upgrade) const;
+    // Gives the slot's symbol the colour's shape and ink, shown while the player asks for symbols.
+    void ShowSymbol(const OrderGroup& group, std::size_t slot, std::int32_t layerID);
+    void ShowSymbols(bool shown) const;
+
+    // The symbols of the layers the cards show.
+    std::vector<engine::Ref<engine::UiImage>> symbolsInUse_;
+    LayerSymbolSubscription symbolSubscription_;
 };

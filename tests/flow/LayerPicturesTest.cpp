@@ -6,6 +6,7 @@
 
 #include "board/CakePalette.h"
 #include "engine/PictureCache.h"
+#include "mechanics/LayerIconView.h"
 #include "mechanics/LayerPicturePainter.h"
 #include "mechanics/LayerPictures.h"
 
@@ -62,6 +63,13 @@ TEST(LayerPicturesTest, EachColoursPicturesShowItsSpongeAndOnlyTheCandyOnesCarry
         EXPECT_EQ(&pictures.Plain(color), &plain) << "drawn once, colour " << c;
     }
     EXPECT_THROW(pictures.Plain(static_cast<ColorType>(COLOR_TYPE_COUNT)), std::out_of_range);
+}
+
+// The cards put a layer's symbol on its side by where the painted pictures stand the layer's foot: the
+// icon tool's pictures must stand it as high, within a pixel of a card's largest picture.
+TEST(LayerPicturesTest, PaintedAndRenderedPicturesStandALayersFootAsHigh) {
+    EXPECT_NEAR(LayerIconView::OfBoardLayers().sideBottom, LayerPictures::SideBottom(),
+                1.0f / LayerPictures::HEIGHT);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ struct Recording {
     std::vector<std::string> frames;
     // The widest sideways sway of the over-full plate's layers, world units.
     float widestSway = 0.0f;
+    // How far the finished cake's layers grew in its wave, as a share of their size.
+    float widestWaveSwell = 0.0f;
     bool coinsSeen = false;
     bool cameraSwung = false;
     // While the over-full tower stands, its layers' sideways places are the sway.
@@ -76,6 +78,18 @@ void Observe(engine::Engine& engine, Recording& recording) {
         for (const engine::Ref<StackLayer>& layer : tower.GetStackLayers()) {
             recording.widestSway =
                 std::max(recording.widestSway, std::abs(layer->transform().position().x - middle));
+        }
+    }
+    if (const Level* level = torte::GameLookup::CurrentLevel()) {
+        for (const engine::Ref<StackPosition>& plate : level->stackPositions) {
+            for (const engine::Ref<StackLayer>& layer : plate->GetStackLayers()) {
+                // A layer still landing swells with its landing, not with the wave.
+                if (layer->GetIsFinishStackStatus() && !layer->IsSettling()) {
+                    const glm::vec3 scale = layer->transform().localScale();
+                    recording.widestWaveSwell =
+                        std::max({recording.widestWaveSwell, scale.x - 1.0f, scale.y - 1.0f, scale.z - 1.0f});
+                }
+            }
         }
     }
     for (const FlyingCoinsCanvas* coins : engine.FindObjectsOfType<FlyingCoinsCanvas>()) {
@@ -169,6 +183,9 @@ TEST(ReduceMotionTest, CalmsTheDecorationAndLeavesEveryRuleAndTimingAsItWas) {
 
     EXPECT_GT(full.widestSway, 0.05f) << "the over-full tower sways";
     EXPECT_LT(calm.widestSway, 1e-4f);
+    EXPECT_GT(full.widestWaveSwell, 0.05f) << "the finished cake's layers swell in turn";
+    // A frame after its landing, the last layer down may keep a trace of its own landing swell.
+    EXPECT_LT(calm.widestWaveSwell, 0.01f);
     EXPECT_TRUE(full.coinsSeen) << "the win's coins fly";
     EXPECT_FALSE(calm.coinsSeen);
     EXPECT_FALSE(calm.cameraSwung);
