@@ -8,6 +8,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/LodGroup.h"
 #include "engine/Material.h"
 #include "engine/MeshBuilder.h"

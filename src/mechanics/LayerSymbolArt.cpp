@@ -52,12 +52,12 @@ std::shared_ptr<const LayerSymbolLooks> MakeLooks(const LayerSymbolPlacement& pl
     auto looks = std::make_shared<LayerSymbolLooks>();
     for (int value = 0; value < COLOR_TYPE_COUNT; ++value) {
         const auto color = static_cast<ColorType>(value);
-        // Matt sugar paste, so that no highlight washes the symbol out.
+        // Drawn in its own colour: shaded like the side, a cream symbol on a dark layer came out little
+        // lighter than the layer itself, and no highlight can wash it out.
         (*looks)[static_cast<std::size_t>(value)] = {
             meshes[static_cast<std::size_t>(SymbolOf(color))],
             engine::Material::Create(std::string(EnumName(color)) + " Symbol",
-                                     SymbolInkOn(CakeColorsOf(color).body), engine::MaterialKind::Lit, 0.1f,
-                                     8.0f)};
+                                     SymbolInkOn(CakeColorsOf(color).body), engine::MaterialKind::Unlit)};
     }
     return looks;
 }
