@@ -2,11 +2,11 @@
 // routines. The budget is a small fraction of the 8.33 ms a frame has at 120 Hz.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/null/HeadlessPlatform.h"
 #include "engine/platform/null/HeadlessRunner.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/CylinderCollider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Engine.h"
-#include "engine/FontFinder.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "engine/SpriteFactory.h"
-#include "engine/Text.h"
-#include "engine/UiDrawTypes.h"
-#include "engine/UiImage.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasScaler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiDrawTypes.h"
+#include "engine/core/UiImage.h"
+#include "engine/graphics/SpriteFactory.h"
 #include "engine/platform/null/HeadlessRunner.h"
+#include "engine/text/FontFinder.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

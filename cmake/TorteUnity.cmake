@@ -1,19 +1,19 @@
 # Sources that cannot share a unity batch with others, by path from the top of the checkout, each with why.
 set(TORTE_UNITY_EXCLUDE
     # They compile the stb libraries, whose macros and static helpers would reach the rest of a batch, and
-    # whose functions would come with any file of it (tests/render/ImageTest.cpp compiles stb_image too).
-    src/engine/Font.cpp
-    src/engine/Image.cpp
-    src/engine/PngDecoder.cpp
+    # whose functions would come with any file of it (tests/engine/graphics/ImageTest.cpp compiles stb_image too).
+    src/engine/text/Font.cpp
+    src/engine/graphics/Image.cpp
+    src/engine/graphics/PngDecoder.cpp
     # Its load attempt keeps an outcome whose type lives in the file's anonymous namespace, which a batch's
     # later files may not do (-Wsubobject-linkage).
-    src/engine/StoreFile.cpp
+    src/engine/store/StoreFile.cpp
     # Its GL query helper takes the name of the renderer's own (src/engine/render/GlRenderer.cpp).
     src/engine/render/GlUiRenderer.cpp
     # Its rim colour and face share take the names of the coin picture's own (src/flow/CoinArt.cpp).
     src/flow/CollectableCoinBuilder.cpp
-    # Its colours take the names of the render output test's own (tests/render/RenderOutputTest.cpp).
-    tests/render/UiRenderTest.cpp)
+    # Its colours take the names of the render output test's own (tests/engine/render/RenderOutputTest.cpp).
+    tests/engine/render/UiRenderTest.cpp)
 
 # Targets compiled file by file all the same, each with why.
 set(TORTE_UNITY_EXCLUDE_TARGETS

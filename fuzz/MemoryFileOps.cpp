@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/OutputFile.h"
+#include "engine/store/OutputFile.h"
 
 namespace fuzzing {
 namespace {

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/FileOps.h"
+#include "engine/store/FileOps.h"
 
 namespace fuzzing {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MemoryFileOps.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace fuzzing {
 

@@ -5,7 +5,7 @@
 
 #include "board/LevelDocumentParser.h"
 #include "board/LevelFileError.h"
-#include "engine/JsonInput.h"
+#include "engine/base/JsonInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/PngDecoder.h"
+#include "engine/graphics/PngDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engine::ImageLoadResult result = engine::PngDecoder::Decode(std::span(data, size), "picture");

@@ -1,6 +1,6 @@
 // The preference store's file (preferences.json: level number, tutorials) through the store's loader.
 #include "StoreFuzzing.h"
-#include "engine/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::FuzzStoreFile<engine::PreferenceStore>(

@@ -1,6 +1,6 @@
 // The save store's file (save.json: progress, coins, switches) through the store's loader.
 #include "StoreFuzzing.h"
-#include "engine/SaveStore.h"
+#include "engine/store/SaveStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::FuzzStoreFile<engine::SaveStore>(

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/WavDecoder.h"
+#include "engine/audio/WavDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engine::AudioClipLoadResult result = engine::WavDecoder::Decode(std::span(data, size), "sound");

@@ -8,8 +8,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlMeshPass.h"
 #include "engine/render/GlShaderSources.h"

@@ -11,9 +11,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/RenderTypes.h"
+#include "engine/graphics/RenderTypes.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlBackgroundPass.h"
 #include "engine/render/GlFramebuffer.h"

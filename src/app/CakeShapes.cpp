@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Lathe.h"
-#include "engine/MeshBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Lathe.h"
+#include "engine/mesh/MeshBuilder.h"
 
 namespace torte {
 namespace {

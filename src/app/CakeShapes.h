@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/LodGroup.h"
-#include "engine/MeshLod.h"
+#include "engine/mesh/LodGroup.h"
+#include "engine/mesh/MeshLod.h"
 
 namespace engine {
 class GameObject;

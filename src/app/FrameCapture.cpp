@@ -1,10 +1,10 @@
 #include "app/FrameCapture.h"
 
-#include "engine/Engine.h"
-#include "engine/FontFinder.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/sdl/OffscreenContext.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
+#include "engine/text/FontFinder.h"
 
 namespace torte {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 
 namespace engine {
 class Engine;

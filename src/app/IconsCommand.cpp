@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Image.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "engine/platform/sdl/OffscreenContext.h"
 #include "engine/render/GlRenderer.h"

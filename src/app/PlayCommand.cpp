@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "app/TestScene.h"
-#include "engine/Engine.h"
-#include "engine/FontFinder.h"
-#include "engine/PlayerDataFolder.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowPlacement.h"
+#include "engine/store/PlayerDataFolder.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/text/FontFinder.h"
 #include "flow/GameScenes.h"
 #include "framework/SingletonBase.h"
 #include "tools/EditingAidActions.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace torte {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/SimAccessSnapshot.h"
 
 #include "board/LayerSymbolSwitch.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/KeyboardPlay.h"
 
 namespace torte {

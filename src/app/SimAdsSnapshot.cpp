@@ -1,6 +1,6 @@
 #include "app/SimAdsSnapshot.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "sdk/HalcyonSDK.h"
 #include "sdk/HalcyonSDKBehaviour.h"
 #include "sdk/HalcyonSDKMonetization.h"

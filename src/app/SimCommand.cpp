@@ -10,7 +10,7 @@
 #include "app/SimLevelSource.h"
 #include "app/SimScript.h"
 #include "app/SimSession.h"
-#include "engine/JsonInput.h"
+#include "engine/base/JsonInput.h"
 #include "flow/GameScenes.h"
 #include "flow/MainSettingsFile.h"
 #include "mechanics/LevelFileReader.h"

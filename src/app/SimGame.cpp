@@ -2,9 +2,9 @@
 
 #include "app/SimCommand.h"
 #include "app/SimLevelSource.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SaveStore.h"
 #include "engine/platform/null/HeadlessPlatform.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveStore.h"
 #include "flow/CurrencyManager.h"
 #include "flow/GameScenes.h"
 #include "flow/LevelManager.h"

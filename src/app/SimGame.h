@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "engine/DataSceneLoader.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/PlayerDataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/core/DataSceneLoader.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/null/HeadlessRunner.h"
+#include "engine/store/PlayerDataFolder.h"
 #include "flow/MainSettings.h"
 #include "tools/ScreenTapper.h"
 

@@ -1,6 +1,6 @@
 #include "app/SimHintSnapshot.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/HintButton.h"
 
 namespace torte {

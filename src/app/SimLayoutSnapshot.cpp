@@ -1,8 +1,8 @@
 #include "app/SimLayoutSnapshot.h"
 
 #include "app/SimSnapshot.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "flow/ScreenLayout.h"
 #include "tools/GameLookup.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/DataSceneLoader.h"
+#include "engine/core/DataSceneLoader.h"
 
 namespace torte {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/KeyTypes.h"
+#include "engine/device/KeyTypes.h"
 
 namespace torte {
 

@@ -9,10 +9,10 @@
 #include "app/SimCommand.h"
 #include "app/SimGame.h"
 #include "app/SimScript.h"
-#include "engine/Log.h"
-#include "engine/PictureCache.h"
-#include "engine/PlayerDataFolder.h"
-#include "engine/Ref.h"
+#include "engine/base/Log.h"
+#include "engine/core/PictureCache.h"
+#include "engine/core/Ref.h"
+#include "engine/store/PlayerDataFolder.h"
 #include "flow/MainSettings.h"
 
 class GameManager;

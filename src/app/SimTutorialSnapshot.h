@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Collider.h"
-#include "engine/Ref.h"
+#include "engine/core/Collider.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Engine;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PictureCache.h"
-#include "engine/ProcessMeter.h"
+#include "engine/base/ProcessMeter.h"
+#include "engine/core/PictureCache.h"
 #include "flow/MainSettings.h"
 #include "tools/PlayInvariants.h"
 #include "tools/RandomPlayer.h"

@@ -1,6 +1,6 @@
 #include "board/AllLevels.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void AllLevels::Start() {
     gameObject().SetActive(false);

@@ -7,12 +7,12 @@
 
 #include "board/BeeSettingsSO.h"
 #include "board/WaypointID.h"
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
-#include "engine/SplineComponent.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineComponent.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/MeshRenderer.h"
 
 namespace engine {
 class Transform;

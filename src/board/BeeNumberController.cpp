@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/EaseTypes.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/curves/EaseTypes.h"
+#include "engine/tween/Tweens.h"
 
 void BeeNumberController::SetNumber(std::int32_t newNumber) {
     if (DigitText* text = beeText.get()) {

@@ -5,10 +5,10 @@
 #include <glm/vec3.hpp>
 
 #include "board/DigitText.h"
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/MeshRenderer.h"
 
 // The counter over a bee-covered layer: how many more finished-cake checks the bees stay for.
 class BeeNumberController final : public engine::Component {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Material.h"
+#include "engine/mesh/Material.h"
 
 // The look of a bee of one colour.
 struct BeeSettingsSO {

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/AudioTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "framework/Singleton.h"
 
 namespace engine {

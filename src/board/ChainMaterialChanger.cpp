@@ -1,7 +1,7 @@
 #include "board/ChainMaterialChanger.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 void ChainMaterialChanger::FindMeshRenderersInChildren(engine::Transform& parentTransform,
                                                        std::string_view childObjectName) {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshRenderer.h"
 
 namespace engine {
 class Transform;

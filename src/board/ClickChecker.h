@@ -6,12 +6,12 @@
 #include <glm/vec3.hpp>
 
 #include "board/LiftedLayers.h"
-#include "engine/AudioTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Subscription.h"
-#include "engine/TouchTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/base/Subscription.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/device/TouchTypes.h"
 
 namespace engine {
 class Transform;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/MeshBuilder.h"
+#include "engine/mesh/MeshBuilder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Material.h"
-#include "engine/Mesh.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 
 // Meshes for drawing numbers in the world: the digits 0 to 9 and the minus sign as raised seven-segment
 // characters, one unit high, centred on their origin and facing +Z. Made once and shared by every number.

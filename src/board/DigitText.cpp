@@ -1,9 +1,9 @@
 #include "board/DigitText.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/MeshRenderer.h"
 
 void DigitText::SetText(std::string_view text) {
     text_ = std::string(text);

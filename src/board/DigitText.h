@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "board/DigitGlyphs.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A number drawn in the world with DigitGlyphs, centred on the object, one child object per character.
 class DigitText final : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include "board/LiftedLayers.h"
 #include "board/StackPosition.h"
-#include "engine/Collider.h"
+#include "engine/core/Collider.h"
 
 bool DropTargetMark::IsTarget() const {
     const StackPosition* plate = stackPosition.get();

@@ -10,11 +10,11 @@
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/MeshRenderer.h"
 
 class StackLayer;
 

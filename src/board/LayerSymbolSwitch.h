@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/HandlerList.h"
+#include "engine/base/HandlerList.h"
 #include "framework/Singleton.h"
 
 // The player's wish to tell the layer colours apart by shape as well as by hue: while it is on, every layer

@@ -1,6 +1,6 @@
 #include "board/LayerSymbolView.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 LayerSymbolView::LayerSymbolView(engine::MeshRenderer& symbol, std::shared_ptr<const LayerSymbolLooks> looks)
     : symbol_(symbol), looks_(std::move(looks)) {}

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "board/LayerSymbolSwitch.h"
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "rules/BoardTypes.h"
 
 // How a layer of one colour wears its symbol: the shape's mesh round the side and the ink it is drawn in.

@@ -9,9 +9,9 @@
 #include "board/LevelSettings.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "rules/CompletionRules.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "board/LevelTarget.h"
 #include "board/StackBoard.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "rules/BoardTypes.h"
 #include "rules/RulesEvents.h"
 

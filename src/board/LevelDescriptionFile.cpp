@@ -6,7 +6,7 @@
 
 #include "board/LevelDocumentParser.h"
 #include "board/LevelFileError.h"
-#include "engine/JsonInput.h"
+#include "engine/base/JsonInput.h"
 
 LevelDescription ReadLevelDescriptionFile(const std::filesystem::path& file) {
     // The same limits of size and nesting as every data file the game reads, checked before it is parsed.

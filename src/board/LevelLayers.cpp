@@ -2,8 +2,8 @@
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 void LevelLayers::GetStackPositions() {
     levelPositionLayers.clear();

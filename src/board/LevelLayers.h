@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "board/LevelPositionLayers.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/ObjectTemplate.h"
 
 class StackPosition;
 

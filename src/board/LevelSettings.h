@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/LevelSO.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // On a level scene's root object: the level's definition, passed through unchanged.
 class LevelSettings final : public engine::Component {

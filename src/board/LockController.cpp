@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "board/ChainMaterialChanger.h"
-#include "engine/SetActiveIfAlive.h"
+#include "engine/scene/SetActiveIfAlive.h"
 
 namespace {
 

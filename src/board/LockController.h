@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "board/StackLayerSettingsSO.h"
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "rules/BoardTypes.h"
 
 class ChainMaterialChanger;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/BoardReading.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The board as its plates and the tap controller see it: the cake check over every plate, run after a drop,
 // whether the cake that check found is the last one the level needs, and the board read as the rules core

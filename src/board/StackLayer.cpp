@@ -13,12 +13,12 @@
 #include "board/StackLayerAnimatorController.h"
 #include "board/StackLayerParticles.h"
 #include "board/StackLayerProperties.h"
-#include "engine/Camera.h"
-#include "engine/EaseTypes.h"
-#include "engine/Engine.h"
-#include "engine/SetActiveIfAlive.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/curves/EaseTypes.h"
+#include "engine/scene/SetActiveIfAlive.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "board/StackLayerSettingsSO.h"
-#include "engine/Collider.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Collider.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "rules/BoardTypes.h"
 #include "rules/RulesEvents.h"
 #include "rules/RulesTypes.h"

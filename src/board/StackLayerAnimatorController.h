@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 // Plays a layer's merge and upgrade animations on its animator.
 class StackLayerAnimatorController final : public engine::Component {

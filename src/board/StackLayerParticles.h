@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
 
 // A layer's particle effects.
 class StackLayerParticles final : public engine::Component {

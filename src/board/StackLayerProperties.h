@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "board/StackLayerSettingsSO.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/MeshRenderer.h"
 
 // Gives a layer the look of its colour: the colour asset's materials on the body and on the icing.
 class StackLayerProperties final : public engine::Component {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Material.h"
+#include "engine/mesh/Material.h"
 #include "rules/BoardTypes.h"
 
 // The art of one layer colour. Missing materials leave what they would dress unchanged.

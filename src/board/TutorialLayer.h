@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Marks a cake layer of a tutorial level: a tap on it moves tutorial number tutorialID to its next step.
 class TutorialLayer final : public engine::Component {

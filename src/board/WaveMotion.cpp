@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "board/StackLayer.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "rules/BoardTypes.h"
 
 namespace {

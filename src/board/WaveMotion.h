@@ -5,10 +5,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/EngineTypes.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class StackLayer;
 

@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // One way a bee can leave its layer.
 struct WaypointID {

@@ -1,7 +1,7 @@
 #include "flow/AdsStartup.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "flow/HouseAdCanvas.h"
 #include "flow/HouseAdScreensBuilder.h"
 #include "flow/MainSettings.h"

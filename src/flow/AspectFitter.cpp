@@ -1,6 +1,6 @@
 #include "flow/AspectFitter.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void AspectFitter::Setup() {
     const engine::Screen& screen = engine().screen();

@@ -4,9 +4,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/CanvasScaler.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/CanvasScaler.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "flow/AspectFit.h"
 #include "flow/VirtualCamera.h"
 

@@ -9,12 +9,12 @@
 #include <glm/trigonometric.hpp>
 
 #include "board/Level.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/UiSystem.h"
+#include "engine/core/Button.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/UiSystem.h"
 #include "flow/CameraSystem.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"

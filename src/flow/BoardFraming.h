@@ -7,9 +7,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/GeometryTypes.h"
-#include "engine/Ref.h"
+#include "engine/base/GeometryTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class Level;
 class VirtualCamera;

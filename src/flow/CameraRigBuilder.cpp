@@ -4,11 +4,11 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "engine/Camera.h"
-#include "engine/DragRotate.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Rotations.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/DragRotate.h"
 #include "flow/AspectFit.h"
 #include "flow/BoardFraming.h"
 #include "flow/CameraSetupSwitch.h"

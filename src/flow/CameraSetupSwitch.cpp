@@ -1,6 +1,6 @@
 #include "flow/CameraSetupSwitch.h"
 
-#include "engine/SetActiveIfAlive.h"
+#include "engine/scene/SetActiveIfAlive.h"
 
 void CameraSetupSwitch::OnEnable() {
     engine::SetActiveIfAlive(otherSetup, false);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/SetActiveIfAlive.h"
+#include "engine/scene/SetActiveIfAlive.h"
 
 void CameraSystem::SetCameraState(CameraType newCameraType) {
     currentCameraType = newCameraType;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 
 // The main scene's cameras: the set-ups that place the view for the lobby and for play, the normal camera and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ParticleSettings.h"
+#include "engine/particles/ParticleSettings.h"
 
 // The one-shot confetti bursts of the main scene.
 class CelebrationParticles final {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ObjectTemplate.h"
+#include "engine/core/Component.h"
+#include "engine/scene/ObjectTemplate.h"
 
 // The developer button: opens the developer pop-up. Its click is the Button on the same object.
 class CheatMenu final : public engine::Component {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "flow/CheatMenu.h"
 #include "flow/CheatMenuPopup.h"
 #include "flow/DeveloperAction.h"

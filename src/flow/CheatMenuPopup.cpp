@@ -1,6 +1,6 @@
 #include "flow/CheatMenuPopup.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/SavingSystem.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "sdk/LocalMediation.h"
 
 // The developer pop-up's actions, for trying the game out: wipe all progress, get coins, switch the camera,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 // The animator states of the coins: the counter icon's bounce and the collectable coin's idle spin and its
 // way out when collected.

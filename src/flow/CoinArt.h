@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 
 // The gold coin of the coin counter and the coin flight, painted in code in its own colours (draw it with
 // a white image colour): a bronze edge under a gold rim, a brighter face with a pressed ring and a raised

@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/Text.h"
 #include "flow/CoinAnimations.h"
 #include "flow/CoinArt.h"
 #include "flow/CurrencyManager.h"

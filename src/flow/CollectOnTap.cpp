@@ -1,9 +1,9 @@
 #include "flow/CollectOnTap.h"
 
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Physics.h"
 #include "flow/CollectableSoft.h"
 #include "flow/SoundManager.h"
 

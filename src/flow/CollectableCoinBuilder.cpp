@@ -3,14 +3,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Animator.h"
-#include "engine/CylinderCollider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CylinderCollider.h"
 #include "flow/CoinAnimations.h"
 #include "flow/CollectOnTap.h"
 #include "flow/CollectableSoft.h"

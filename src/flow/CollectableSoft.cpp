@@ -1,7 +1,7 @@
 #include "flow/CollectableSoft.h"
 
-#include "engine/Animator.h"
-#include "engine/ParticleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "flow/CurrencyManager.h"
 
 void CollectableSoft::Collect() {

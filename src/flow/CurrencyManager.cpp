@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/SaveStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/SaveStore.h"
 #include "flow/MonitorSoft.h"
 
 void CurrencyManager::Awake() {

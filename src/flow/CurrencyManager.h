@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 
 class MonitorSoft;

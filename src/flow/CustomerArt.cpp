@@ -8,11 +8,11 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/Animator.h"
-#include "engine/Material.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Rotations.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Rotations.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "flow/CustomerArtClips.h"
 #include "flow/CustomerArtFaces.h"
 #include "mechanics/CustomerFaceAnimations.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 // The lobby's customers, made in code: round, soft animals with big heads, each with a face that can beam
 // (CustomerFaceAnimations) and an animator with CustomerArtClips' moves.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 // The lobby customers' moves, the same for every customer: an idle bob, a bouncing walk, a wave of the right
 // arm and a clap of both with a little hop. The clips drive the character's "Body" and the arm pivots

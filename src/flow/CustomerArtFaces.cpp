@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ColorTypes.h"
-#include "engine/ShapeDistance.h"
+#include "engine/base/ColorTypes.h"
+#include "engine/graphics/ShapeDistance.h"
 
 namespace {
 

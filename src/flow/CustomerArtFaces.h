@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 
 // Paints the lobby customers' faces as pictures for a face mesh: eyes, nose, mouth and blush on a clear
 // ground, so the head shows through. Two expressions per face, as different as a glance can tell.

@@ -1,9 +1,9 @@
 #include "flow/DialogFrame.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/Text.h"
 #include "framework/ScreenKit.h"
 
 namespace {

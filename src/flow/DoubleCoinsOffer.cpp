@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/core/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/CurrencyManager.h"
 #include "sdk/HalcyonSDKBehaviour.h"
 #include "sdk/HalcyonSDKMonetization.h"

@@ -1,8 +1,8 @@
 #include "flow/EndlessRotation.h"
 
-#include "engine/Engine.h"
-#include "engine/Rotations.h"
-#include "engine/Transform.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 void EndlessRotation::Update() {
     const auto degrees = rotationSpeed * static_cast<float>(engine().time().deltaTime());

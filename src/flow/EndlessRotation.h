@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Spins its object about its own z axis for as long as it runs: a turntable, a spinning sign.
 class EndlessRotation final : public engine::Component {

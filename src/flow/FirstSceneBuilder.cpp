@@ -1,8 +1,8 @@
 #include "flow/FirstSceneBuilder.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "flow/GameInitialization.h"
 #include "framework/ScreenKit.h"
 

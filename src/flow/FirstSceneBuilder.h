@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SceneTypes.h"
+#include "engine/core/SceneTypes.h"
 
 // Builds the first scene (build index 0): the loader that brings the main scene in behind it, and the
 // game's name on a warm background while it waits.

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Sequence.h"
-#include "engine/SetActiveIfAlive.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Sequence.h"
+#include "engine/scene/SetActiveIfAlive.h"
+#include "engine/tween/Tweens.h"
 #include "flow/CurrencyManager.h"
 #include "flow/PersistantCanvas.h"
 

@@ -1,9 +1,9 @@
 #include "flow/GameBoardEvents.h"
 
 #include "board/StackPosition.h"
-#include "engine/Engine.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "flow/CameraSystem.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/SetActiveIfAlive.h"
+#include "engine/scene/SetActiveIfAlive.h"
 #include "flow/LevelTextView.h"
 #include "flow/StepTextView.h"
 

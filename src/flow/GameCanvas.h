@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 
 class LevelTextView;

@@ -1,6 +1,6 @@
 #include "flow/GameInitialization.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void GameInitialization::Start() {
     StartCoroutine(LoadAsyncScene());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AsyncOperation.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 // The first scene's loader: loads the main scene in the background and lets it replace the first scene
 // once the load has reached LOADED_PROGRESS and the first scene has been up for waitTime.

@@ -1,7 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "board/ClickChecker.h"
-#include "engine/SetActiveIfAlive.h"
+#include "engine/scene/SetActiveIfAlive.h"
 #include "flow/LevelManager.h"
 #include "flow/LobbyController.h"
 #include "flow/PlayerControls.h"

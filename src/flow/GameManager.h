@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 
 namespace Kestrel {

@@ -1,7 +1,7 @@
 #include "flow/GameScenes.h"
 
-#include "engine/Engine.h"
-#include "engine/JsonSceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/JsonSceneLoader.h"
 #include "flow/AdsStartup.h"
 #include "flow/FirstSceneBuilder.h"
 #include "flow/MainSceneBuilder.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/GameplaySettingsSO.h"
-#include "engine/DataSceneLoader.h"
+#include "engine/core/DataSceneLoader.h"
 #include "flow/MainSettings.h"
 
 namespace engine {

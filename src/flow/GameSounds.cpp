@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/AdsrEnvelope.h"
-#include "engine/AudioSynth.h"
+#include "engine/audio/AdsrEnvelope.h"
+#include "engine/audio/AudioSynth.h"
 #include "flow/SoundVoices.h"
 
 namespace {

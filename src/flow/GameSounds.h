@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/AudioTypes.h"
+#include "engine/audio/AudioTypes.h"
 
 // The game's sounds and music, made in code the first time each is asked for and shared from then on. Every
 // clip is named (the audio record shows what played by name), starts and ends at silence, and peaks below the

@@ -1,6 +1,6 @@
 #include "flow/HapticCanvas.h"
 
-#include "engine/SetActiveIfAlive.h"
+#include "engine/scene/SetActiveIfAlive.h"
 
 void HapticCanvas::Start() {
     ApplyStoredSwitches();

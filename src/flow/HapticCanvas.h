@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "flow/SwitchPanel.h"
 
 // The in-play quick switch for vibration. When it starts, with the in-play screen of each level, it applies

@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "rules/RulesTypes.h"
 #include "rules/Solver.h"
 

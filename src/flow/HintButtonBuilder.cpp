@@ -4,10 +4,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/CoinArt.h"
 #include "flow/HintButton.h"
 #include "flow/MainSettings.h"

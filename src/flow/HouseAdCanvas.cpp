@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/core/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/Text.h"
 #include "mechanics/LayerPictures.h"
 #include "sdk/LocalMediation.h"
 #include "tutorial/BannerWhiteSpaceHandler.h"

@@ -1,6 +1,6 @@
 #include "flow/ImageFade.h"
 
-#include "engine/UiTweens.h"
+#include "engine/ui/UiTweens.h"
 
 void ImageFade::FadeImage() {
     engine::UiImage* target = image.get();

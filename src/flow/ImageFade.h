@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/UiImage.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/UiImage.h"
 
 // An image that fades in and out once, to hide a change of scenery behind it.
 class ImageFade final : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // On the win screen's continue button: an interstitial as the player moves on from a won level, from
 // fromLevel on, under the interstitial cooldown, and never after a level that ran a tutorial. The next level

@@ -1,11 +1,11 @@
 #include "flow/KeyboardPlayBuilder.h"
 
 #include "board/ClickChecker.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "flow/KeyboardPlay.h"
 
 namespace {

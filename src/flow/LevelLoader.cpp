@@ -1,6 +1,6 @@
 #include "flow/LevelLoader.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/Level.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PreferenceStore.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelNumber.h"
 #include "flow/PlayerControls.h"

@@ -1,8 +1,8 @@
 #include "flow/LobbyController.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SetActiveIfAlive.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SetActiveIfAlive.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/UserInterfaceManager.h"

@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "mechanics/CustomerFaceAnimations.h"
 
 // The lobby's customer: one of the characters, picked at random with every load of the main scene, walks up

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Rotations.h"
-#include "engine/Transform.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Transform.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 // Keeps its object upright and turned towards a camera about the vertical axis only, its front (+Z) to the
 // camera: signs and name tags stay readable from wherever the view is.

@@ -1,6 +1,6 @@
 #include "flow/LoseContinueButton.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/CurrencyManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameScenes.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The lose screen's way on: a consolation reward, then the same level in a fresh main scene. Its click is
 // the Button on the same object.

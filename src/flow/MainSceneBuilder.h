@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/GameplaySettingsSO.h"
-#include "engine/SceneTypes.h"
+#include "engine/core/SceneTypes.h"
 #include "flow/MainSettings.h"
 
 // Builds the main scene (build index 1): the managers with their references (game manager, level manager

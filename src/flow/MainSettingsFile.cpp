@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonInput.h"
-#include "engine/WebBrowser.h"
+#include "engine/base/JsonInput.h"
+#include "engine/device/WebBrowser.h"
 #include "flow/AdsSettingsFile.h"
 #include "flow/SettingsFields.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
 
 void MonitorSoft::SetSoftAmount(std::int32_t amount) {
     if (engine::Text* text = softAmountText.get()) {

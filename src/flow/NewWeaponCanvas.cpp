@@ -1,6 +1,6 @@
 #include "flow/NewWeaponCanvas.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 std::string NewWeaponCanvas::DamageLabel(std::int32_t id) {
     return DAMAGE_PREFIX + std::to_string(DAMAGE_PER_REWARD * id);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Button.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 // The reward pop-up: shows what reward number `id` gives and closes itself with an animation when the
 // player collects it.

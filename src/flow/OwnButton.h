@@ -2,9 +2,9 @@
 
 #include <concepts>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Button.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 // The Button on a component's own object, for the components that handle its clicks.
 class OwnButton final {

@@ -1,6 +1,6 @@
 #include "flow/PersistantCanvas.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "flow/MonitorSoft.h"
 
 void PersistantCanvas::SoftBounce() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DragRotate.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
+#include "engine/input/DragRotate.h"
 #include "framework/Singleton.h"
 
 // The scene's holder of the drag-to-rotate control that turns the view of the board. The game only ever

@@ -1,7 +1,7 @@
 #include "flow/PopIn.h"
 
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 
 void PopIn::OnEnable() {
     transform().SetLocalScale(glm::vec3(START_SCALE));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Lets its object spring into view, from a smaller size to its own, every time it is shown.
 class PopIn final : public engine::Component {

@@ -1,8 +1,8 @@
 #include "flow/QuitDialogBuilder.h"
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "flow/DialogFrame.h"
 #include "flow/EscapeButton.h"
 #include "flow/ScreenLayers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Starts the level again from the in-play screen. Nothing is reported or stored, so the first scene brings
 // back the same level. Its click is the Button on the same object.

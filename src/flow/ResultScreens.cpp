@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/core/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/Text.h"
 #include "flow/CoinArt.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/DialogFrame.h"

@@ -1,9 +1,9 @@
 #include "flow/RewardPopupBuilder.h"
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Button.h"
+#include "engine/core/GameObject.h"
 #include "flow/DialogFrame.h"
 #include "flow/EscapeButton.h"
 #include "flow/MainScreens.h"

@@ -1,7 +1,7 @@
 #include "flow/SaveFailureNotice.h"
 
-#include "engine/Engine.h"
-#include "engine/PlayerData.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PlayerData.h"
 
 std::string SaveFailureNotice::Message(const std::string& reason) {
     return MESSAGE_START + reason;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 // Tells the player, once, that their progress could not be saved ("Progress could not be saved: the disk is
 // full"): a small panel under the coin counter for a few seconds. The stores try again at every later save;

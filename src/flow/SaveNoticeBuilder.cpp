@@ -2,9 +2,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/Text.h"
 #include "flow/SaveFailureNotice.h"
 #include "flow/ScreenLayers.h"
 #include "framework/ScreenKit.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SaveStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveStore.h"
 #include "flow/LevelNumber.h"
 
 void SavingSystem::DeleteAll() {

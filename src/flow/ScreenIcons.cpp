@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "engine/ShapeDistance.h"
+#include "engine/graphics/ShapeDistance.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 
 // The screens' icons, painted in code in white on clear so that an image's colour tints them. Sizes are in
 // units of the space they are drawn in, at `pixelsPerUnit` pixels a unit.

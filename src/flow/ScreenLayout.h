@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/GeometryTypes.h"
+#include "engine/base/GeometryTypes.h"
 
 class Level;
 

@@ -1,6 +1,6 @@
 #include "flow/SettingsButton.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/OwnButton.h"
 #include "flow/UserInterfaceManager.h"
 

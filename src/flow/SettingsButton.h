@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The lobby's settings button: opens the settings pop-up and takes no taps until the pop-up closes. Its click
 // is the Button on the same object.

@@ -1,8 +1,8 @@
 #include "flow/SettingsCanvas.h"
 
-#include "engine/Engine.h"
-#include "engine/SaveStore.h"
-#include "engine/SetActiveIfAlive.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SetActiveIfAlive.h"
+#include "engine/store/SaveStore.h"
 #include "flow/SettingsButton.h"
 #include "flow/SettingsKeys.h"
 

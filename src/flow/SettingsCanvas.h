@@ -3,10 +3,10 @@
 #include <string>
 
 #include "board/LayerSymbolSwitch.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "flow/SwitchPanel.h"
 
 class SettingsButton;

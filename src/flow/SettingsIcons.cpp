@@ -9,8 +9,8 @@
 #include <glm/geometric.hpp>
 
 #include "board/LayerSymbols.h"
-#include "engine/Image.h"
-#include "engine/ShapeDistance.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/ShapeDistance.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 
 // The settings screens' icons, drawn in code: white and anti-aliased, so that an image's colour tints them.
 // Each is a square picture, drawn once and shared, for a simple image on a square element.

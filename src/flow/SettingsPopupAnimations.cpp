@@ -1,10 +1,10 @@
 #include "flow/SettingsPopupAnimations.h"
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "flow/SettingsCanvas.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "flow/SoundManager.h"
 
-#include "engine/AudioClip.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SaveStore.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/SaveStore.h"
 #include "flow/SettingsKeys.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AudioSource.h"
-#include "engine/AudioTypes.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 
 // Plays the game's sounds and music, and is silent while sound is off. The first one created survives scene

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AdsrEnvelope.h"
-#include "engine/AudioSynth.h"
+#include "engine/audio/AdsrEnvelope.h"
+#include "engine/audio/AudioSynth.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AudioTypes.h"
+#include "engine/audio/AudioTypes.h"
 
 // The instruments the game's sounds are played on, each one note at a time. Every note rises from silence
 // and dies back to it within its length, so notes can be laid side by side and end to end without a click.

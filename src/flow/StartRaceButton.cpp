@@ -1,7 +1,7 @@
 #include "flow/StartRaceButton.h"
 
-#include "engine/Engine.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "flow/GameManager.h"
 #include "flow/OwnButton.h"
 #include "flow/UserInterfaceManager.h"

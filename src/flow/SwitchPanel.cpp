@@ -1,7 +1,7 @@
 #include "flow/SwitchPanel.h"
 
-#include "engine/Engine.h"
-#include "engine/SaveStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/SaveStore.h"
 #include "flow/SettingsKeys.h"
 #include "flow/SoundManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "board/Level.h"
 #include "board/LevelSettings.h"
-#include "engine/Engine.h"
-#include "engine/SaveStore.h"
-#include "engine/SetActiveIfAlive.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SetActiveIfAlive.h"
+#include "engine/store/SaveStore.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/ImageFade.h"

@@ -2,10 +2,10 @@
 
 #include <glm/common.hpp>
 
-#include "engine/EaseTypes.h"
-#include "engine/Easing.h"
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/curves/EaseTypes.h"
+#include "engine/curves/Easing.h"
 
 void VirtualCamera::OnEnable() {
     blendElapsed_ = 0.0;

@@ -6,9 +6,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 // A camera set-up: while its object is active it places `camera` where the set-up stands and gives it the
 // set-up's lens, in LateUpdate, after drags have turned the rig. A set-up that becomes active blends the

@@ -1,6 +1,6 @@
 #include "flow/WinContinueButton.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "flow/FlyingCoinsCanvas.h"
 #include "flow/GameScenes.h"
 #include "flow/OwnButton.h"

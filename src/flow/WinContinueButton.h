@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AudioTypes.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class FlyingCoinsCanvas;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 
 // A table top's worth of wooden planks, made in code: planks along the picture's width, each with its own
 // tone and wavy grain, dark seams between them. It tiles both ways, so a surface wrapped in it shows no seam

@@ -8,12 +8,12 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/LodGroup.h"
-#include "engine/Material.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshLod.h"
-#include "engine/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/LodGroup.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshLod.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "flow/WoodTexture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Mesh.h"
+#include "engine/mesh/Mesh.h"
 
 namespace engine {
 class Engine;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <typeindex>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace Kestrel::Pattern {
 

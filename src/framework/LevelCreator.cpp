@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/SplineComponent.h"
+#include "engine/animation/SplineComponent.h"
+#include "engine/core/Engine.h"
 
 namespace Kestrel {
 namespace {

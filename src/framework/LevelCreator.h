@@ -4,11 +4,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Ref.h"
-#include "engine/Spline.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/curves/Spline.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace Kestrel {
 

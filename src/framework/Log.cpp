@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace Kestrel {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "framework/TypeName.h"
 
 namespace Kestrel {

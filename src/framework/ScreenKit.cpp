@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/SafeAreaFitter.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/core/Button.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasScaler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/SpriteFactory.h"
-#include "engine/UiTypes.h"
+#include "engine/core/UiTypes.h"
+#include "engine/graphics/SpriteFactory.h"
 
 namespace engine {
 class Engine;

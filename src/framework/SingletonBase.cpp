@@ -1,7 +1,7 @@
 #include "framework/SingletonBase.h"
 
-#include "engine/Engine.h"
-#include "engine/Ref.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 
 namespace Kestrel::Pattern {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/TypeName.h"
 
 namespace Kestrel::Pattern {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/BaseState.h"
 
 namespace Kestrel::Pattern {

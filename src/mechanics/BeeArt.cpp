@@ -10,13 +10,13 @@
 #include "board/BeeNumberController.h"
 #include "board/DigitText.h"
 #include "board/StackLayer.h"
-#include "engine/Animator.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Rotations.h"
-#include "engine/SplineComponent.h"
-#include "engine/SplineFollower.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineComponent.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
 
 namespace {
 

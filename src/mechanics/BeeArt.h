@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "board/DigitGlyphs.h"
-#include "engine/Engine.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
+#include "engine/core/Engine.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 #include "mechanics/MechanicsTypes.h"
 
 class StackLayer;

@@ -3,10 +3,10 @@
 #include "board/BoardEvents.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Engine.h"
-#include "engine/SetActiveIfAlive.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SetActiveIfAlive.h"
+#include "engine/tween/Tweens.h"
 #include "rules/BoardTypes.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/CakeEnding.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 class StackLayer;
 class StackPosition;

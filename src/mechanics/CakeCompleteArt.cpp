@@ -9,11 +9,11 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Animator.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Rotations.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "mechanics/CakeComplete.h"
 #include "mechanics/CakeMaterialRandomizer.h"
 

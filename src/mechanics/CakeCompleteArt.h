@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/ObjectTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/scene/ObjectTemplate.h"
 
 // The finished-cake object that plates make when they hand a cake over: a glaze disc and a dripping glaze
 // ring, a crown of cream dollops, and a gift box with ribbons and a bow that pops up round the cake, holds a

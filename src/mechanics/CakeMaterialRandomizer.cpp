@@ -1,6 +1,6 @@
 #include "mechanics/CakeMaterialRandomizer.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshRenderer.h"
 
 // Dresses a finished cake and its box in materials drawn at random when the object starts.
 class CakeMaterialRandomizer final : public engine::Component {

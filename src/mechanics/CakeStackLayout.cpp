@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 void CakeStackLayout::SetPictureAspect(float aspect) {
     if (aspect > 0.0f && std::isfinite(aspect)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
 // Stacks its children as the layers of a cake: the first child in the hierarchy at the bottom, each next one
 // `step` of a picture's height higher (so that a picture's lower part lies over the one below it, as a layer

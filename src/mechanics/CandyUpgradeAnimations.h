@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 // The animator states of a cake layer. Tracks drive the layer's art parts, never the layer object itself,
 // so that flights, landings and waves can tween the layer while a state plays.

@@ -6,8 +6,8 @@
 #include "board/StackLayerAnimatorController.h"
 #include "board/StackLayerParticles.h"
 #include "board/StackLayerProperties.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "mechanics/CandyUpgradeAnimations.h"
 #include "mechanics/CandyUpgradeParticles.h"
 

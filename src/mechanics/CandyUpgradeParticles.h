@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ParticleSettings.h"
+#include "engine/particles/ParticleSettings.h"
 
 // The particle effects of a cake layer: short one-shot bursts that play only when asked and stay where they
 // were born, so a layer moving on does not drag its puff along.

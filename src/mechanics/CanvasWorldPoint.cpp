@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Transform.h"
 
 glm::vec3 CanvasWorldPoint(const engine::Canvas& canvas, const glm::vec3& elementWorld) {
     const engine::Camera* camera = canvas.worldCamera();

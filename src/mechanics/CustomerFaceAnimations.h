@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshRenderer.h"
 
 // The lobby customer's face: a face mesh whose material shows one expression or the other.
 class CustomerFaceAnimations final : public engine::Component {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "mechanics/FinishedStackWrapper.h"
 
 FinishedStackWrapper& FinishedStackArt::Create(engine::Engine& engine, engine::GameObject* parent,

@@ -4,10 +4,10 @@
 
 #include "board/GameplaySettings.h"
 #include "board/StackLayer.h"
-#include "engine/EaseTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/curves/EaseTypes.h"
+#include "engine/tween/Tweens.h"
 
 void FinishedStackPosition::AddToStack(StackLayer& newLayer) {
     const engine::Ref<StackLayer> layer = newLayer;

@@ -1,6 +1,6 @@
 #include "mechanics/FinishedStackWrapper.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 FinishedStackPosition* FinishedStackWrapper::GetAvailableStack() const {
     for (const auto& slot : finishedStackPositions) {

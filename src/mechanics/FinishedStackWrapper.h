@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 #include "mechanics/FinishedStackPosition.h"
 #include "mechanics/MechanicsTypes.h"

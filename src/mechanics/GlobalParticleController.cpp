@@ -1,6 +1,6 @@
 #include "mechanics/GlobalParticleController.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void GlobalParticleController::PlayWinParticles() {
     if (engine::ParticleSystem* particles = winParticles.get()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
 
 // Owner of the burst that celebrates a won level.
 class GlobalParticleController final : public engine::Component {

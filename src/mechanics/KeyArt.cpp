@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 
 #include "board/StackLayer.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/MeshRenderer.h"
 
 namespace {
 

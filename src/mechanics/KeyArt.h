@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/MeshBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshBuilder.h"
 #include "mechanics/MechanicsTypes.h"
 
 class StackLayer;

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/GeometryTypes.h"
+#include "engine/base/GeometryTypes.h"
 
 struct StackLayerSettingsSO;
 

@@ -12,7 +12,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/ShapeDistance.h"
+#include "engine/graphics/ShapeDistance.h"
 
 namespace {
 

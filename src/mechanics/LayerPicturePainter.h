@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "board/CakePalette.h"
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 
 // Paints one cake layer as the order cards show it: a short cylinder seen from the side and a little above,
 // its sponge shaded round the side, the icing's top face and a band of icing with drips running down the

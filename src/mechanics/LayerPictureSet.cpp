@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/PngDecoder.h"
+#include "engine/graphics/PngDecoder.h"
 #include "mechanics/LayerIconView.h"
 #include "mechanics/LayerPictures.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/StackLayerSettingsSO.h"
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 
 class LayerPictures;
 struct LayerIconsLoad;

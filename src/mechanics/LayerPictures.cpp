@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/CakePalette.h"
-#include "engine/PictureCache.h"
+#include "engine/core/PictureCache.h"
 #include "mechanics/LayerPicturePainter.h"
 
 float LayerPictures::StackStep() {

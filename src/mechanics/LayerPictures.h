@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 #include "rules/BoardTypes.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 
 #include "board/CakePalette.h"
 #include "board/LayerSymbols.h"
-#include "engine/MeshBuilder.h"
-#include "engine/PolygonTriangulator.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/PolygonTriangulator.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "board/CakePalette.h"
 #include "board/LayerSymbols.h"
-#include "engine/Image.h"
-#include "engine/ShapeDistance.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/ShapeDistance.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 
 // A colour's symbol as the order cards draw it over the picture of a layer: the shape, white and
 // anti-aliased so that the image's colour tints it, and the ink it is tinted with.

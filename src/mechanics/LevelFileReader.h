@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/JsonSceneLoader.h"
-#include "engine/SceneTypes.h"
+#include "engine/core/SceneTypes.h"
+#include "engine/scene/JsonSceneLoader.h"
 #include "mechanics/BoardObjectFactory.h"
 
 // Reads level scene files (data/levels/NAME.json, holding the scene NAME) for the JSON scene loader: checks

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "board/LevelDescription.h"
-#include "engine/SceneTypes.h"
+#include "engine/core/SceneTypes.h"
 #include "mechanics/BoardObjectFactory.h"
 
 class Level;

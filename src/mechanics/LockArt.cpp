@@ -7,11 +7,11 @@
 
 #include "board/ChainMaterialChanger.h"
 #include "board/LockController.h"
-#include "engine/Animator.h"
-#include "engine/MeshBuilder.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Rotations.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Transform.h"
+#include "engine/mesh/MeshBuilder.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "mechanics/KeyArt.h"
 #include "rules/BoardTypes.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 #include "mechanics/MechanicsTypes.h"
 
 class LockController;

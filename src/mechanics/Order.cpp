@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/EaseTypes.h"
-#include "engine/SetActiveIfAlive.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/UiTweens.h"
+#include "engine/core/Transform.h"
+#include "engine/curves/EaseTypes.h"
+#include "engine/scene/SetActiveIfAlive.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 void Order::ActivateOrderNumber(std::int32_t orderNumber) {
     engine::SetActiveIfAlive(orderNumberGroup, true);

@@ -4,14 +4,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 // One order card of the orders panel, showing one target cake. When the cake is finished its progress bar
 // fills and the card plays its completion animation.

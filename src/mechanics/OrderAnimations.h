@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Ref.h"
-#include "engine/UiImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/core/UiImage.h"
 
 // The animator states of the orders panel.
 class OrderAnimations final {

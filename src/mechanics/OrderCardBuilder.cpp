@@ -4,12 +4,12 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSettings.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
-#include "engine/UiImage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/core/UiImage.h"
+#include "engine/particles/ParticleSettings.h"
 #include "framework/ScreenKit.h"
 #include "mechanics/CakeStackLayout.h"
 #include "mechanics/LayerSymbolArt.h"

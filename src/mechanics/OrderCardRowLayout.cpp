@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 void OrderCardRowLayout::Arrange(const std::vector<engine::RectTransform*>& children,
                                  const engine::Rect& content) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/LayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
 // Lines the order cards up from left to right, `spacing` apart and centred as a block: each as tall as the
 // content area and as wide as an equal share of the row, but never wider than `maxCardWidth`, so that a few

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/UiImage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/UiImage.h"
 
 // The parts of one order card that the panel fills in: its root, and one picture per layer of the target,
 // image k showing entry k of the target's layers (entry 0 is the top layer). Each image sits in a holder of

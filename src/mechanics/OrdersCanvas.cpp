@@ -1,7 +1,7 @@
 #include "mechanics/OrdersCanvas.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 void OrdersCanvas::Initialize(const LevelSO& currentLevelSO) {
     if (OrdersView* view = View()) {

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "board/LevelSO.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "mechanics/Order.h"
 #include "mechanics/OrdersView.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/SetActiveIfAlive.h"
-#include "engine/Transform.h"
-#include "engine/UiImage.h"
-#include "engine/UiLayoutPass.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiLayoutPass.h"
+#include "engine/scene/SetActiveIfAlive.h"
 #include "mechanics/CanvasWorldPoint.h"
 
 namespace {

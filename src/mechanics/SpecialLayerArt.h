@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "mechanics/BeeArt.h"
 #include "mechanics/KeyArt.h"
 #include "mechanics/LockArt.h"

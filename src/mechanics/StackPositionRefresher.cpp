@@ -2,8 +2,8 @@
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 void StackPositionRefresher::Validate() {
     const auto* plate = gameObject().GetComponent<StackPosition>();

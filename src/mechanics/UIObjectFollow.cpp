@@ -1,7 +1,7 @@
 #include "mechanics/UIObjectFollow.h"
 
-#include "engine/Camera.h"
-#include "engine/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 
 void UIObjectFollow::Update() {
     const engine::GameObject* target = targetObject.get();

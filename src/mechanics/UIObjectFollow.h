@@ -2,11 +2,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 // Keeps a canvas element of an overlay canvas over a world object: every frame the element goes to the
 // object's screen point under the main camera, shifted by `offset` (screen units). A tool for scenes; the

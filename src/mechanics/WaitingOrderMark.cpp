@@ -6,9 +6,9 @@
 #include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Camera.h"
-#include "engine/Rotations.h"
-#include "engine/Transform.h"
+#include "engine/base/Rotations.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 
 std::optional<std::int32_t> WaitingOrderMark::WaitingOrder() const {
     const Level* board = level.get();

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "board/DigitText.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 class Level;
 class StackPosition;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 void WaveMotionGO::FixedUpdate() {
     timeAccumulator += static_cast<float>(engine().time().fixedDeltaTime());

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // A free-running sway for decoration: every physics step each object is pushed sideways along world x by
 // a sine, higher objects (later in the list) wider and in a shifted phase. The pushes add up from step to

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Canvas.h"
-#include "engine/Transform.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Transform.h"
 #include "mechanics/CanvasWorldPoint.h"
 
 void WorldPointPin::LateUpdate() {

@@ -2,10 +2,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 
 // Keeps an element of a canvas drawn by a camera where a world object shows on screen: every frame the
 // element's pivot goes to the object's screen point, then `offset` canvas units on. The element stays with

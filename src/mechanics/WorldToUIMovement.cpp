@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "mechanics/CanvasWorldPoint.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 
 // Moves its object in the world to where a canvas element shows on screen, and measures the element's place
 // in the canvas's units. A tool for scenes; the game itself does not use it.

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
-#include "engine/PlayerData.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PlayerData.h"
 
 std::filesystem::path AnalyticsRecordFile::Path() {
     engine::Engine* current = engine::Engine::Current();

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PreferenceStore.h"
 #include "sdk/HalcyonSDKBehaviour.h"
 #include "sdk/LocalAttribution.h"
 #include "sdk/LocalEventAnalytics.h"

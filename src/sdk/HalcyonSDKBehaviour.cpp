@@ -1,8 +1,8 @@
 #include "sdk/HalcyonSDKBehaviour.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "sdk/AdFlowReports.h"
 #include "sdk/HalcyonSDK.h"
 #include "sdk/HalcyonSDKMonetization.h"

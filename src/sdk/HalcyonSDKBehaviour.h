@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Subscription.h"
+#include "engine/base/Subscription.h"
+#include "engine/core/Component.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AdTypes.h"
 #include "sdk/HalcyonSDKSettings.h"

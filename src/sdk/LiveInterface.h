@@ -2,8 +2,8 @@
 
 #include <concepts>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 // An interface implemented by a component, held so that it reads as null once the component is gone: the
 // ads front and its mediation SDK, and the SDK and its house cards, live on objects that may go in any order.

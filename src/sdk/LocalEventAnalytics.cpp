@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "sdk/AnalyticsRecordFile.h"
 
 bool LocalEventAnalytics::Start() {

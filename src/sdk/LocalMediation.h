@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
+#include "engine/core/Component.h"
 #include "sdk/AdMediation.h"
 #include "sdk/HouseAdView.h"
 #include "sdk/LiveInterface.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

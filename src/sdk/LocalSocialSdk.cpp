@@ -1,6 +1,6 @@
 #include "sdk/LocalSocialSdk.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void LocalSocialSdk::Init() {
     if (engine::Engine* current = engine::Engine::Current()) {

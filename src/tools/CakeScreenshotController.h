@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "board/StackLayerSettingsSO.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Ref.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "tools/StackLayerScreenshoter.h"
 
 class StackLayer;

@@ -4,8 +4,8 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "mechanics/StackPositionRefresher.h"
 
 void CirclePositioner::Validate() {

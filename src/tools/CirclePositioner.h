@@ -4,9 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // Editing aid: stands plates evenly round a circle on the rotating table.
 class CirclePositioner final : public engine::Component {

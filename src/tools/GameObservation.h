@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/EngineTypes.h"
+#include "engine/core/EngineTypes.h"
 #include "flow/GameManager.h"
 #include "rules/BoardTypes.h"
 

@@ -1,7 +1,7 @@
 #include "tools/LevelSolution.h"
 
 #include "board/LevelBoardState.h"
-#include "engine/ProcessMeter.h"
+#include "engine/base/ProcessMeter.h"
 #include "mechanics/LevelSceneBuilder.h"
 #include "tools/LevelMechanics.h"
 #include "tools/SolutionScript.h"

@@ -7,9 +7,9 @@
 #include "board/Level.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "tools/GameLookup.h"
 #include "tools/ScreenTapper.h"
 

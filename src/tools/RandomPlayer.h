@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 class StackPosition;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 float RandomRotation::NearestStep(float degrees) {
     // The default rounding mode sends halves to the even neighbour.

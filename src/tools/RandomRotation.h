@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Editing aid: lays its object flat (90 degrees about x) and turns it to a random one of twelve 30-degree
 // steps about its axis, so that repeated decorations do not all face one way.

@@ -1,8 +1,8 @@
 #include "tools/RandomizeSize.h"
 
 #include "board/BeeController.h"
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 void RandomizeSize::Validate() {
     if (engine::GameObject* bee = beeTransform.get()) {

@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/FingerReach.h"
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/UiFrame.h"
-#include "engine/UiSystem.h"
+#include "engine/core/Button.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiFrame.h"
+#include "engine/core/UiSystem.h"
+#include "engine/device/Screen.h"
+#include "engine/input/FingerReach.h"
 
 namespace torte {
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/StackLayerScreenshoter.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 void StackLayerScreenshoter::Validate() {
     engine::GameObject* wrapper = candiesWrapper.get();

@@ -1,7 +1,7 @@
 #include "tools/TestScript.h"
 
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 
 void TestScript::Move() {
     engine::GameObject* target = positionTransform.get();

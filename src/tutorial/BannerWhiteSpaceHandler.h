@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GeometryTypes.h"
-#include "engine/Ref.h"
+#include "engine/base/GeometryTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Canvas;

@@ -1,7 +1,7 @@
 #include "tutorial/FingerAnimations.h"
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 
 namespace {
 

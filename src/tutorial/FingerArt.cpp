@@ -7,8 +7,8 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/ColorTypes.h"
-#include "engine/ShapeDistance.h"
+#include "engine/base/ColorTypes.h"
+#include "engine/graphics/ShapeDistance.h"
 
 namespace {
 

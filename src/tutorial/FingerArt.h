@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SpriteTypes.h"
+#include "engine/graphics/SpriteTypes.h"
 
 // The tutorials' pointing hand, painted in code: a cream glove with a cocoa outline, its index finger
 // pointing up and a little to the left, the tip at the top middle of the picture. Size in units of the

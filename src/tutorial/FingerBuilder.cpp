@@ -2,10 +2,10 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/UiImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
 #include "framework/ScreenKit.h"
 #include "tutorial/FingerAnimations.h"
 #include "tutorial/FingerArt.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "tutorial/HandClickAnimatorController.h"
 
 namespace {

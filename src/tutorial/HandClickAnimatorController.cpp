@@ -1,8 +1,8 @@
 #include "tutorial/HandClickAnimatorController.h"
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/TouchInput.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TouchInput.h"
 
 void HandClickAnimatorController::Update() {
     engine::Animator* animator = handClickAnimator.get();

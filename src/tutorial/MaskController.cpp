@@ -1,8 +1,8 @@
 #include "tutorial/MaskController.h"
 
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "tutorial/MaskPlacement.h"
 
 void MaskController::Init(engine::GameObject* pos, const glm::vec3& offset, const glm::vec2& size) {

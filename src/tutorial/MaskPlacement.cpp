@@ -1,7 +1,7 @@
 #include "tutorial/MaskPlacement.h"
 
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/RectTransform.h"
 
 void MaskPlacement::Place(engine::RectTransform& element, const engine::RectTransform& canvas,
                           const engine::Camera& camera, const glm::vec2& screenPoint, const glm::vec2& size) {

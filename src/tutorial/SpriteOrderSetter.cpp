@@ -1,6 +1,6 @@
 #include "tutorial/SpriteOrderSetter.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/UiImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/ui/Text.h"
 #include "framework/HudElement.h"
 #include "framework/ScreenKit.h"
 #include "tutorial/FingerBuilder.h"

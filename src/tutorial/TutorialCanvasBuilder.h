@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "tutorial/TutorialManager.h"
 
 namespace engine {

@@ -7,10 +7,10 @@
 
 #include "board/LevelDescription.h"
 #include "board/LevelTutorialController.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Subscription.h"
+#include "engine/base/Subscription.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "tutorial/TutorialScript.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "board/ClickChecker.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PreferenceStore.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHost.h"
 

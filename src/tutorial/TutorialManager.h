@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 
 class TutorialController;

@@ -1,10 +1,10 @@
 #include "tutorial/UIFingerController.h"
 
-#include "engine/EaseTypes.h"
-#include "engine/RectTransform.h"
-#include "engine/Tweens.h"
-#include "engine/UiImage.h"
-#include "engine/UiTweens.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/UiImage.h"
+#include "engine/curves/EaseTypes.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 void UIFingerController::MoveFinger(engine::RectTransform& from, engine::RectTransform& to, double time) {
     movement_.Kill();

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/LifetimeCurve.h"
-#include "engine/Ref.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Tween.h"
+#include "engine/particles/LifetimeCurve.h"
 
 namespace engine {
 class RectTransform;

@@ -2,11 +2,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/RectTransform.h"
-#include "engine/TouchInput.h"
-#include "engine/Transform.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TouchInput.h"
+#include "engine/core/Transform.h"
 
 float UIHandFollow::Padding() const {
     if (isCustomPadding) {

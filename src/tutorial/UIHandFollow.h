@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A hand drawn where the player's finger (or the mouse, on a computer) is, on a canvas over the screens:
 // it is put on the pointer every frame, moved down by a padding so that its fingertip, not its middle, sits

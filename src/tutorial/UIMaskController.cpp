@@ -1,9 +1,9 @@
 #include "tutorial/UIMaskController.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "tutorial/MaskPlacement.h"
 
 void UIMaskController::Init(engine::GameObject* pos, const glm::vec3& offset, const glm::vec2& size) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/DataLocator.h"
-#include "engine/PlayerDataFolder.h"
+#include "engine/store/PlayerDataFolder.h"
 
 namespace torte {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "MovesTestKit.h"
-#include "engine/CaseName.h"
+#include "support/CaseName.h"
 
 namespace board_testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "MovesTestKit.h"
-#include "engine/CaseName.h"
+#include "support/CaseName.h"
 
 namespace board_testing {
 namespace {

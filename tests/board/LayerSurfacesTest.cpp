@@ -6,8 +6,8 @@
 
 #include "StackingTestKit.h"
 #include "board/StackLayerProperties.h"
-#include "engine/Mesh.h"
-#include "engine/MeshRenderer.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshRenderer.h"
 
 namespace board_testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "board/LayerSymbolSwitch.h"
 #include "board/LayerSymbolView.h"
 #include "board/LayerSymbols.h"
-#include "engine/PolygonTriangulator.h"
+#include "engine/mesh/PolygonTriangulator.h"
 
 namespace board_testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Level.h"
-#include "engine/AsyncOperation.h"
-#include "engine/JsonSceneLoader.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/scene/JsonSceneLoader.h"
 #include "mechanics/LevelFileReader.h"
 #include "support/EngineTest.h"
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "MovesTestKit.h"
-#include "engine/CaseName.h"
+#include "support/CaseName.h"
 
 namespace board_testing {
 namespace {

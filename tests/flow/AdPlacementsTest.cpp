@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SaveStore.h"
+#include "engine/store/SaveStore.h"
 #include "flow/CheatMenuPopup.h"
 #include "flow/CurrencyManager.h"
 #include "flow/DoubleCoinsOffer.h"

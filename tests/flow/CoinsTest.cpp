@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/Camera.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PlayerData.h"
-#include "engine/PlayerDataFolder.h"
-#include "engine/SaveStore.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/store/PlayerData.h"
+#include "engine/store/PlayerDataFolder.h"
+#include "engine/store/SaveStore.h"
+#include "engine/ui/Text.h"
 #include "flow/CoinScreensBuilder.h"
 #include "flow/CollectOnTap.h"
 #include "flow/CollectableCoinBuilder.h"

@@ -10,8 +10,8 @@
 
 #include "board/GameplaySettingsSO.h"
 #include "board/Level.h"
-#include "engine/Button.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Button.h"
+#include "engine/core/RectTransform.h"
 #include "flow/GameManager.h"
 #include "flow/GameScenes.h"
 #include "flow/LevelManager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSynth.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSynth.h"
 #include "flow/GameSounds.h"
 
 namespace flow_testing {

@@ -6,7 +6,7 @@
 #include "board/LevelDescriptionFile.h"
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "flow/MainSettingsFile.h"
 #include "flow/ScreenTestKit.h"
 #include "rules/Solver.h"

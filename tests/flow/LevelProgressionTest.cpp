@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/PlayerData.h"
-#include "engine/PreferenceStore.h"
+#include "engine/store/PlayerData.h"
+#include "engine/store/PreferenceStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelNumber.h"

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/base/Random.h"
+#include "engine/core/Camera.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "flow/CustomerArt.h"
 #include "flow/CustomerArtClips.h"
 #include "flow/FlowTestKit.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/PlayerDataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PlayerDataFolder.h"
 #include "flow/PreviousRun.h"
 #include "flow/SettingsTestKit.h"
 

@@ -9,7 +9,7 @@
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/PlayerData.h"
+#include "engine/store/PlayerData.h"
 #include "flow/CameraSystem.h"
 #include "flow/CurrencyManager.h"
 #include "flow/NewWeaponCanvas.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "board/GameplaySettingsSO.h"
-#include "engine/Engine.h"
-#include "engine/SaveStore.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/null/HeadlessPlatform.h"
 #include "engine/platform/null/HeadlessRunner.h"
+#include "engine/store/SaveStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/GameScenes.h"
 #include "support/TempFolder.h"

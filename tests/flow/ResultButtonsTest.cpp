@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/PreferenceStore.h"
-#include "engine/SaveStore.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveStore.h"
 #include "flow/CurrencyManager.h"
 #include "flow/FlyingCoinsCanvas.h"
 #include "flow/LoseContinueButton.h"

@@ -11,11 +11,11 @@
 #include <set>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/PlayerData.h"
-#include "engine/PlayerDataFolder.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SaveStore.h"
+#include "engine/base/Log.h"
+#include "engine/store/PlayerData.h"
+#include "engine/store/PlayerDataFolder.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveStore.h"
 #include "flow/CurrencyManager.h"
 #include "flow/SaveFailureNotice.h"
 #include "flow/SettingsTestKit.h"

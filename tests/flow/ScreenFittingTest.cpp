@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/CaseName.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
-#include "engine/UiImage.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasScaler.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/core/UiImage.h"
 #include "flow/AspectFit.h"
 #include "flow/BoardFraming.h"
 #include "flow/CameraCanvasScaler.h"
@@ -19,6 +18,7 @@
 #include "flow/ScreenTestKit.h"
 #include "flow/VirtualCamera.h"
 #include "flow/iPhoneXSetup.h"
+#include "support/CaseName.h"
 #include "tutorial/BannerWhiteSpaceHandler.h"
 #include "tutorial/SpriteOrderSetter.h"
 

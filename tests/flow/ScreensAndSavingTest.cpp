@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PlayerData.h"
+#include "engine/store/PlayerData.h"
 #include "flow/FlowTestKit.h"
 #include "flow/GameCanvas.h"
 #include "flow/PlayerControls.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/Button.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Button.h"
 #include "flow/GameSounds.h"
 #include "flow/HapticCanvas.h"
 #include "flow/SettingsTestKit.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/PlayerDataFolder.h"
-#include "engine/SaveStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/PlayerDataFolder.h"
+#include "engine/store/SaveStore.h"
 #include "flow/PreviousRun.h"
 #include "flow/SettingsTestKit.h"
 

@@ -6,9 +6,9 @@
 
 #include "board/StackLayer.h"
 #include "board/StackPosition.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/SaveStore.h"
+#include "engine/core/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/SaveStore.h"
 #include "flow/FlowTestKit.h"
 #include "flow/SettingsCanvas.h"
 #include "flow/SettingsKeys.h"

@@ -4,9 +4,9 @@
 
 #include "board/LayerSymbolSwitch.h"
 #include "board/LayerSymbolView.h"
-#include "engine/Engine.h"
-#include "engine/PlayerDataFolder.h"
-#include "engine/UiImage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/UiImage.h"
+#include "engine/store/PlayerDataFolder.h"
 #include "flow/PreviousRun.h"
 #include "flow/SettingsTestKit.h"
 #include "mechanics/LayerSymbolPictures.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
-#include "engine/SplineComponent.h"
+#include "engine/animation/SplineComponent.h"
 #include "framework/LevelCreator.h"
 #include "support/EngineTest.h"
 

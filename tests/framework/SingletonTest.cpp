@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "framework/Singleton.h"
 #include "support/EngineTest.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/ImageComparison.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/ImageComparison.h"
 #include "look/BoardPicture.h"
 
 namespace look_testing {

@@ -13,14 +13,14 @@
 #include "board/StackLayer.h"
 #include "board/StackLayerProperties.h"
 #include "board/StackPosition.h"
-#include "engine/Image.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/Image.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "engine/platform/sdl/OffscreenContext.h"
+#include "engine/render/GlDriverResidency.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
 #include "flow/FlowTestKit.h"
-#include "render/GlDriverResidency.h"
 
 namespace look_testing {
 

@@ -7,7 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/ColorTypes.h"
+#include "engine/base/ColorTypes.h"
 
 namespace look_testing {
 

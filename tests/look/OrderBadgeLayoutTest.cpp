@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "flow/FlowTestKit.h"
 #include "look/BoardPicture.h"
 #include "mechanics/Order.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 #include "sdk/AdsTestKit.h"
 
 namespace sdk_testing {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerData.h"
-#include "engine/PreferenceStore.h"
+#include "engine/store/PlayerData.h"
+#include "engine/store/PreferenceStore.h"
 #include "sdk/AdsTestKit.h"
 #include "sdk/HalcyonSDK.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/StackLayer.h"
-#include "engine/PlayerDataFolder.h"
+#include "engine/store/PlayerDataFolder.h"
 #include "support/EngineTest.h"
 #include "tools/CakeScreenshotController.h"
 #include "tools/IconStudio.h"

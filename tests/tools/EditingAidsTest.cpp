@@ -6,7 +6,7 @@
 
 #include "board/BeeController.h"
 #include "board/StackLayer.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "mechanics/StackPositionRefresher.h"
 #include "support/EngineTest.h"
 #include "tools/CirclePositioner.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/web/WebPage.h"
-#include "engine/Engine.h"
-#include "engine/FontFinder.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebRunner.h"
+#include "engine/text/FontFinder.h"
 #include "flow/GameScenes.h"
 #ifdef TORTE_WEB_TEST_HOOK
 #include "app/web/WebTestHook.h"

@@ -6,7 +6,7 @@
 
 #include <glm/matrix.hpp>
 
-#include "engine/Camera.h"
+#include "engine/core/Camera.h"
 
 namespace engine {
 

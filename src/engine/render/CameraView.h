@@ -3,7 +3,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/LayerMask.h"
+#include "engine/core/LayerMask.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/Mesh.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/render/GpuCopyTable.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/Image.h"
-#include "engine/RenderTypes.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/RenderTypes.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlShaderSources.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Material.h"
+#include "engine/mesh/Material.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlStreamBuffer.h"
 #include "engine/render/RenderQueue.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ParticleSource.h"
+#include "engine/particles/ParticleSource.h"
 #include "engine/render/GlInstancedQuad.h"
 #include "engine/render/GlProgram.h"
 

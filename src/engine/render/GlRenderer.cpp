@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlBackgroundPass.h"
 #include "engine/render/GlCheck.h"

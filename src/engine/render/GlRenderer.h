@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/PictureCapture.h"
-#include "engine/RenderTarget.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/PictureCapture.h"
+#include "engine/graphics/RenderTarget.h"
 #include "engine/render/RenderOverlay.h"
 #include "engine/render/RendererTypes.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/RenderTypes.h"
+#include "engine/graphics/RenderTypes.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlShaderSources.h"
 

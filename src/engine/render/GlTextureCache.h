@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 #include "engine/render/GpuCopyTable.h"
 
 namespace engine {

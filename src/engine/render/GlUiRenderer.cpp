@@ -7,7 +7,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/render/GlCheck.h"
 #include "engine/render/GlRenderer.h"
 

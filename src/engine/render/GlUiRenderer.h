@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/UiDrawTypes.h"
+#include "engine/core/UiDrawTypes.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlStreamBuffer.h"
 #include "engine/render/GlTextureCache.h"

@@ -8,10 +8,10 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/LodGroup.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/RenderWorld.h"
+#include "engine/mesh/LodGroup.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "engine/render/CameraView.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/ParticleSource.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/particles/ParticleSource.h"
 #include "engine/render/RendererTypes.h"
 
 namespace engine {

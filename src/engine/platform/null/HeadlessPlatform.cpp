@@ -1,6 +1,6 @@
 #include "engine/platform/null/HeadlessPlatform.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/null/HeadlessPlayerDataFolder.h"
 #include "engine/platform/null/NullAudioDevice.h"
 #include "engine/platform/null/NullHapticDevice.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/PlayerDataFolder.h"
+#include "engine/store/PlayerDataFolder.h"
 
 namespace engine {
 

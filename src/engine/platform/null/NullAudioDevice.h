@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/AudioDevice.h"
-#include "engine/AudioPump.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPump.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <deque>
 
-#include "engine/HapticDevice.h"
-#include "engine/RecordHistory.h"
+#include "engine/base/RecordHistory.h"
+#include "engine/haptics/HapticDevice.h"
 
 namespace engine {
 

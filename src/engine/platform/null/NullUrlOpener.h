@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UrlOpener.h"
+#include "engine/device/UrlOpener.h"
 
 namespace engine {
 

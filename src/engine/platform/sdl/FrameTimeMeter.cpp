@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

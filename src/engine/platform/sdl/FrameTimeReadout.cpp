@@ -1,11 +1,11 @@
 #include "engine/platform/sdl/FrameTimeReadout.h"
 
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasScaler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

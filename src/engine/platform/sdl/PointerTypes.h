@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/TouchTypes.h"
+#include "engine/device/TouchTypes.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/AudioMixer.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/AudioDevice.h"
-#include "engine/AudioPump.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPump.h"
 
 namespace engine {
 

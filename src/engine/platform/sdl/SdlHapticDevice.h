@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/HapticDevice.h"
+#include "engine/haptics/HapticDevice.h"
 
 namespace engine {
 

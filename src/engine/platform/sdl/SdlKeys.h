@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/KeyTypes.h"
+#include "engine/device/KeyTypes.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
-#include "engine/Engine.h"
-#include "engine/PlayerData.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlHapticDevice.h"
 #include "engine/platform/sdl/SdlPlayerDataFolder.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
+#include "engine/store/PlayerData.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/DesktopDataFolder.h"
+#include "engine/store/DesktopDataFolder.h"
 
 namespace engine {
 

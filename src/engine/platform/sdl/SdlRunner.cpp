@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/PlayerData.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/null/HeadlessRunner.h"
 #include "engine/platform/sdl/FrameTimeReadout.h"
 #include "engine/platform/sdl/ScreenshotFolder.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
+#include "engine/store/PlayerData.h"
 
 namespace engine {
 namespace {

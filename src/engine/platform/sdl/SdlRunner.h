@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 #include "engine/platform/sdl/FramePacer.h"
 #include "engine/platform/sdl/FrameTimeMeter.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

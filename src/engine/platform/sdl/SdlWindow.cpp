@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 namespace {

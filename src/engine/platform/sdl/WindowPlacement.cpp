@@ -1,6 +1,6 @@
 #include "engine/platform/sdl/WindowPlacement.h"
 
-#include "engine/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace engine {
 

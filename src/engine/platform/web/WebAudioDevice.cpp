@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "engine/AudioMixer.h"
-#include "engine/AudioTypes.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/base/Log.h"
 
 extern "C" {
 // The page's audio callback: mixes `frames` into the device's buffer, interleaved stereo.

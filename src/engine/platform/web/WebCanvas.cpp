@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/CssViewport.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/device/CssViewport.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 namespace {

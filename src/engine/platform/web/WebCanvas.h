@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/GeometryTypes.h"
+#include "engine/base/GeometryTypes.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FileOps.h"
-#include "engine/PosixFileOps.h"
+#include "engine/store/FileOps.h"
+#include "engine/store/PosixFileOps.h"
 
 namespace engine {
 

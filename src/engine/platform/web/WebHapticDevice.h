@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/HapticDevice.h"
+#include "engine/haptics/HapticDevice.h"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/PlayerDataFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/web/WebAudioDevice.h"
 #include "engine/platform/web/WebFileOps.h"
 #include "engine/platform/web/WebHapticDevice.h"
 #include "engine/platform/web/WebUrlOpener.h"
+#include "engine/store/PlayerDataFolder.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/AudioDevice.h"
-#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
 

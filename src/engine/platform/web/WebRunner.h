@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/WebPointerTranslator.h"
+#include "engine/input/WebPointerTranslator.h"
 #include "engine/platform/web/WebCanvas.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/UrlOpener.h"
+#include "engine/device/UrlOpener.h"
 
 namespace engine {
 

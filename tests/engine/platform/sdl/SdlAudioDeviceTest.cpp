@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioMixer.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Log.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Haptics.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/platform/sdl/SdlHapticDevice.h"
 
 namespace engine {
