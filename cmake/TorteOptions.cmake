@@ -49,22 +49,38 @@ set(TORTE_FORBIDDEN_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/forbidden-includes)
 
 # The folder of include paths that shows exactly the src/ folders FOLDERS, each through a link: a target that
 # includes it sees those folders and nothing else of src/, so an include of a folder the target does not link
-# fails to compile.
+# fails to compile. An engine module is a folder of its own (engine/core, engine/platform/sdl).
 function(torte_include_root OUT)
     set(root ${PROJECT_BINARY_DIR}/include-roots)
     list(JOIN ARGN "+" name)
+    string(REPLACE "/" "-" name "${name}")
     set(dir ${root}/${name})
     foreach(folder IN LISTS ARGN)
         if(NOT EXISTS ${dir}/${folder})
-            file(MAKE_DIRECTORY ${dir})
+            cmake_path(GET folder PARENT_PATH parent)
+            file(MAKE_DIRECTORY ${dir}/${parent})
             file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${dir}/${folder} SYMBOLIC)
         endif()
     endforeach()
     set(${OUT} ${dir} PARENT_SCOPE)
 endfunction()
 
-# Adds one static library made of every source below DIR (recursively), minus EXCLUDE patterns. Its include
-# path shows only the src/ folders its DIRS are in; it reaches other folders by linking their libraries.
+# The folder of src/ that DIR is in, as an include root shows it: the top folder (board), or below src/engine
+# the module (engine/core, engine/platform/sdl).
+function(torte_source_folder DIR OUT)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${DIR})
+    if(relative MATCHES "^engine/platform/[^/]+")
+        set(folder ${CMAKE_MATCH_0})
+    elseif(relative MATCHES "^engine/[^/]+")
+        set(folder ${CMAKE_MATCH_0})
+    else()
+        string(REGEX REPLACE "/.*" "" folder ${relative})
+    endif()
+    set(${OUT} ${folder} PARENT_SCOPE)
+endfunction()
+
+# Adds one static library made of every source below DIRS (recursively), minus EXCLUDE patterns. Its include
+# path shows only the src/ folders (or engine modules) its DIRS are in; it reaches others by linking them.
 function(torte_add_library NAME)
     cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
     set(sources)
@@ -72,8 +88,7 @@ function(torte_add_library NAME)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
-        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${dir})
-        string(REGEX REPLACE "/.*" "" folder ${relative})
+        torte_source_folder(${dir} folder)
         list(APPEND folders ${folder})
     endforeach()
     list(REMOVE_DUPLICATES folders)

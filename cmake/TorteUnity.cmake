@@ -1,7 +1,8 @@
 # Sources that cannot share a unity batch with others, by path from the top of the checkout, each with why.
 set(TORTE_UNITY_EXCLUDE
     # They compile the stb libraries, whose macros and static helpers would reach the rest of a batch, and
-    # whose functions would come with any file of it (tests/engine/graphics/ImageTest.cpp compiles stb_image too).
+    # whose functions would come with any file of it (tests/engine/graphics/ImageTest.cpp compiles stb_image
+    # too).
     src/engine/text/Font.cpp
     src/engine/graphics/Image.cpp
     src/engine/graphics/PngDecoder.cpp
