@@ -1,11 +1,15 @@
 // Checks the source tree's includes: every folder of src/ includes only the folders below it, no header
 // includes itself round a circle, and in the folders named so the parts (a header with its source file)
-// include each other in one direction only. Reads the sources; needs nothing built.
+// include each other in one direction only. Below engine/, every file is in a module folder, a module
+// includes only the modules it links, links none it does not include, and no modules include each other round
+// a circle. Reads the sources; needs nothing built.
 //
 //     torte_include_check SRC_DIR --layer engine --layer framework,rules --layer board ... [--parts board]
+//                         [--module engine/core=engine/base,engine/curves --module engine/base= ...]
 //
-// Layers are given bottom first; folders of one layer may not include each other. Prints one line for each
-// fault, naming the file, the line and the include, and exits 1 when there is any.
+// Layers are given bottom first; folders of one layer may not include each other. Modules are given with the
+// modules each links (engine/platform/sdl is one module). Prints one line for each fault, naming the file,
+// the line and the include, and exits 1 when there is any.
 
 #include <algorithm>
 #include <filesystem>
@@ -89,10 +93,25 @@ std::string PartOf(const std::string& path) {
     return fs::path(path).replace_extension().generic_string();
 }
 
+// The engine module a path is in (engine/core, engine/platform/sdl), or empty for a path outside engine/ or
+// straight in it.
+std::string ModuleOf(const std::string& path) {
+    constexpr std::string_view ENGINE = "engine/";
+    constexpr std::string_view PLATFORM = "engine/platform/";
+    if (!path.starts_with(ENGINE)) {
+        return {};
+    }
+    const std::size_t start = path.starts_with(PLATFORM) ? PLATFORM.size() : ENGINE.size();
+    const std::size_t slash = path.find('/', start);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
 struct Options {
     fs::path root;
     std::map<std::string, int> layerOf;
     std::set<std::string> partFolders;
+    // Each engine module with the modules it links.
+    std::map<std::string, std::set<std::string>> moduleLinks;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -103,17 +122,30 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     if (!root.has_filename()) {
         root = root.parent_path();
     }
-    Options options{root, {}, {}};
+    Options options{root, {}, {}, {}};
     int layer = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        std::stringstream names(argv[i + 1]);
+        std::string list = argv[i + 1];
+        std::string module;
+        if (flag == "--module") {
+            const std::size_t equals = list.find('=');
+            if (equals == std::string::npos) {
+                return std::nullopt;
+            }
+            module = list.substr(0, equals);
+            list.erase(0, equals + 1);
+            options.moduleLinks[module];
+        }
+        std::stringstream names(list);
         std::string name;
         while (std::getline(names, name, ',')) {
             if (flag == "--layer") {
                 options.layerOf[name] = layer;
             } else if (flag == "--parts") {
                 options.partFolders.insert(name);
+            } else if (flag == "--module") {
+                options.moduleLinks[module].insert(name);
             } else {
                 return std::nullopt;
             }
@@ -192,13 +224,58 @@ int ReportCircles(const Options& options, const Graph& graph, std::string_view w
     return static_cast<int>(circles.size());
 }
 
+// The engine's modules: each file in one, each include of another module through a declared link, each
+// declared link used, and no circle among them.
+int CheckModules(const Options& options, const std::vector<SourceFile>& files) {
+    int faults = 0;
+    Graph moduleGraph;
+    std::map<std::string, std::set<std::string>> used;
+    for (const SourceFile& file : files) {
+        if (FolderOf(file.path) != "engine") {
+            continue;
+        }
+        const std::string module = ModuleOf(file.path);
+        const auto links = options.moduleLinks.find(module);
+        if (links == options.moduleLinks.end()) {
+            std::cout << Shown(options, file.path)
+                      << (module.empty() ? " is in no engine module\n"
+                                         : " is in a folder that is no engine module\n");
+            ++faults;
+            continue;
+        }
+        for (const Include& include : file.includes) {
+            const std::string target = ModuleOf(include.target);
+            if (target.empty() || target == module) {
+                continue;
+            }
+            if (!links->second.contains(target)) {
+                std::cout << Shown(options, file.path) << ":" << include.line << ": includes "
+                          << include.target << ", but " << module << " does not link " << target << "\n";
+                ++faults;
+            }
+            if (used[module].insert(target).second) {
+                moduleGraph[module].push_back({target, file.path, include});
+            }
+        }
+    }
+    for (const auto& [module, links] : options.moduleLinks) {
+        for (const std::string& link : links) {
+            if (!used[module].contains(link)) {
+                std::cout << module << " links " << link << " but includes nothing of it\n";
+                ++faults;
+            }
+        }
+    }
+    return faults + ReportCircles(options, moduleGraph, "engine modules");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
-        std::cerr
-            << "usage: torte_include_check SRC_DIR --layer FOLDER[,FOLDER...]... [--parts FOLDER[,...]]\n";
+        std::cerr << "usage: torte_include_check SRC_DIR --layer FOLDER[,FOLDER...]... [--parts FOLDER[,...]]"
+                     " [--module MODULE=LINK[,LINK...]]...\n";
         return 2;
     }
     const std::vector<SourceFile> files = ReadSources(options->root);
@@ -234,12 +311,19 @@ int main(int argc, char** argv) {
         std::cout << Shown(*options, folder) << " is in no layer\n";
         ++faults;
     }
+    if (!options->moduleLinks.empty()) {
+        faults += CheckModules(*options, files);
+    }
     faults += ReportCircles(*options, fileGraph, "files");
     faults += ReportCircles(*options, partGraph, "parts (a header with its source file)");
     if (faults > 0) {
         std::cout << faults << " include fault(s)\n";
         return 1;
     }
-    std::cout << files.size() << " files: every include points down, no include circle\n";
+    std::cout << files.size() << " files: every include points down, no include circle";
+    if (!options->moduleLinks.empty()) {
+        std::cout << "; " << options->moduleLinks.size() << " engine modules include only what they link";
+    }
+    std::cout << "\n";
     return 0;
 }

@@ -1,0 +1,3 @@
+#include "engine/a/A.h"
+
+#include "engine/c/C.h"

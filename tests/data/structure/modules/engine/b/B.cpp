@@ -1,0 +1,3 @@
+#include "engine/b/B.h"
+
+#include "engine/a/A.h"
