@@ -9,8 +9,15 @@ set(TORTE_UNITY_EXCLUDE
     # Its load attempt keeps an outcome whose type lives in the file's anonymous namespace, which a batch's
     # later files may not do (-Wsubobject-linkage).
     src/engine/store/StoreFile.cpp
+    # Their same-place tolerance takes the name of the extruder's own (src/engine/mesh/Extruder.cpp).
+    src/engine/mesh/Lathe.cpp
+    src/engine/mesh/RoundedBoxGenerator.cpp
+    # Its full turn takes the name of the emitter shape's own (src/engine/particles/EmitterShape.cpp).
+    src/engine/particles/ParticleSystem.cpp
     # Its GL query helper takes the name of the renderer's own (src/engine/render/GlRenderer.cpp).
     src/engine/render/GlUiRenderer.cpp
+    # Its colours take the names of the render output test's own (tests/engine/render/RenderOutputTest.cpp).
+    tests/engine/render/UiRenderTest.cpp
     # Its rim colour and face share take the names of the coin picture's own (src/flow/CoinArt.cpp).
     src/flow/CollectableCoinBuilder.cpp
     # Its colours take the names of the render output test's own (tests/engine/render/RenderOutputTest.cpp).
