@@ -19,9 +19,7 @@ set(TORTE_UNITY_EXCLUDE
     # Its colours take the names of the render output test's own (tests/engine/render/RenderOutputTest.cpp).
     tests/engine/render/UiRenderTest.cpp
     # Its rim colour and face share take the names of the coin picture's own (src/flow/CoinArt.cpp).
-    src/flow/CollectableCoinBuilder.cpp
-    # Its colours take the names of the render output test's own (tests/engine/render/RenderOutputTest.cpp).
-    tests/engine/render/UiRenderTest.cpp)
+    src/flow/CollectableCoinBuilder.cpp)
 
 # Targets compiled file by file all the same, each with why.
 set(TORTE_UNITY_EXCLUDE_TARGETS
