@@ -33,7 +33,9 @@ std::pair<std::uint32_t, bool> StateTable::Insert(std::string_view key, std::uin
     });
     if (found.second) {
         if ((next & (KEYS_PER_CHUNK - 1)) == 0) {
-            chunks_.push_back(std::make_unique_for_overwrite<char[]>(KEYS_PER_CHUNK * keyLength_));
+            // Left unset, as every key is written before it is read (the browser build's library has no
+            // make_unique_for_overwrite yet).
+            chunks_.push_back(std::unique_ptr<char[]>(new char[KEYS_PER_CHUNK * keyLength_]));
         }
         std::memcpy(KeyAt(next), key.data(), keyLength_);
         parents_.push_back(parent);
