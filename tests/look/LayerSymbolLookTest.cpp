@@ -13,7 +13,7 @@ namespace look_testing {
 namespace {
 
 // A pixel this far (CIE76) from its look without symbols belongs to a symbol.
-constexpr float INK_PIXEL = 10.0f;
+constexpr float SYMBOL_PIXEL = 10.0f;
 // The least a symbol on one of the board's front layers spans on a 1080x1920 screen, and the least ink its
 // copies put down there: the play camera shows a layer's side some 17 pixels high, and the symbol takes
 // three quarters of it.
@@ -32,7 +32,7 @@ class LayerSymbolLookTest : public BoardPictureTest {
         const engine::Image marked = Draw();
         PixelMask ink;
         std::copy_if(area.begin(), area.end(), std::back_inserter(ink), [&](std::size_t index) {
-            return DeltaE(LabOf(PixelOf(plain, index)), LabOf(PixelOf(marked, index))) >= INK_PIXEL;
+            return DeltaE(LabOf(PixelOf(plain, index)), LabOf(PixelOf(marked, index))) >= SYMBOL_PIXEL;
         });
         return ink;
     }

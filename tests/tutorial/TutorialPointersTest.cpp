@@ -35,7 +35,8 @@
 namespace flow_testing {
 namespace {
 
-constexpr double TUTORIAL_START = 1.5;
+// The level start hands over to the tutorial this long after it.
+constexpr double TUTORIAL_TAKES_OVER = 1.5;
 constexpr double FIRST_STEP = 1.0;
 constexpr double NEXT_STEP = 0.6;
 constexpr double FADE = 0.3;
@@ -56,7 +57,7 @@ class TutorialPointersTest : public GameTest {
         engine.preferences().SetInt(Kestrel::LevelManager::LEVEL_NUMBER_SAVE_KEY, level);
         BootToLobby(std::move(settings));
         const double start = TapStartButton();
-        StepTo(start + TUTORIAL_START + FIRST_STEP + FADE + 0.1);
+        StepTo(start + TUTORIAL_TAKES_OVER + FIRST_STEP + FADE + 0.1);
         controller_ = TutorialManager::instance()->Controller(*TutorialManager::TutorialOf(level));
         ASSERT_NE(controller_, nullptr);
         ASSERT_EQ(controller_->ShownStep(), std::optional<std::size_t>(0));
