@@ -29,6 +29,9 @@ namespace flow_testing {
 // Blue) in one move, and a Green plate; a budget of 2 moves.
 inline const std::filesystem::path FLOW_LEVELS = std::filesystem::path(TORTE_TEST_DATA_DIR) / "flow";
 
+// The level start hands over to its tutorial this long after it.
+inline constexpr double TUTORIAL_TAKES_OVER = 1.5;
+
 inline MainSettings FlowSettings() {
     MainSettings settings;
     settings.levelNames = {"FlowLevel_1", "FlowLevel_2", "FlowLevel_3"};

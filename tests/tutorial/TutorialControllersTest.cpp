@@ -17,7 +17,6 @@
 namespace flow_testing {
 namespace {
 
-constexpr double TUTORIAL_START = 1.5;
 // Half a frame either side of a due time.
 constexpr double EARLY = 0.01;
 
@@ -104,18 +103,18 @@ TEST_P(TutorialControllersTest, PlaysItsStepsOnTimeWithOnlyTheirLayersTappable) 
     const double start = StartTutorialLevel(c.board, c.level);
     TutorialController& controller = Controller(c.tutorial);
 
-    StepTo(start + TUTORIAL_START - EARLY);
+    StepTo(start + TUTORIAL_TAKES_OVER - EARLY);
     EXPECT_FALSE(controller.isStarted());
     EXPECT_FALSE(IsTutorial());
     // Only what the level's file leaves tappable from its start (tutorial 1's first layers) takes a tap.
     const std::size_t tappableAtStart = TappableLayers();
     EXPECT_EQ(tappableAtStart, c.tutorial == 1 ? 2u : 0u);
 
-    StepTo(start + TUTORIAL_START);
+    StepTo(start + TUTORIAL_TAKES_OVER);
     ASSERT_TRUE(controller.isStarted());
     EXPECT_TRUE(IsTutorial());
     EXPECT_EQ(Rotation(), PlayerControls::ROTATION_LOCKED);
-    double due = start + TUTORIAL_START + c.firstStep;
+    double due = start + TUTORIAL_TAKES_OVER + c.firstStep;
     for (std::size_t step = 0; step < c.taps.size(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         if (due - EARLY > engine.time().unscaledTime()) {

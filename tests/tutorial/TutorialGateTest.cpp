@@ -14,7 +14,6 @@
 namespace flow_testing {
 namespace {
 
-constexpr double TUTORIAL_TAKES_OVER = 1.5;
 
 class TutorialGateTest : public GameTest {
   protected:

@@ -35,8 +35,6 @@
 namespace flow_testing {
 namespace {
 
-// The level start hands over to the tutorial this long after it.
-constexpr double TUTORIAL_TAKES_OVER = 1.5;
 constexpr double FIRST_STEP = 1.0;
 constexpr double NEXT_STEP = 0.6;
 constexpr double FADE = 0.3;
