@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "engine/store/PosixFileOps.h"
 
@@ -62,6 +63,28 @@ bool ChunksFit(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+// The decoder copies an image data chunk into its buffer before it has made one, which for an empty first
+// chunk is a copy of nothing from a null pointer: undefined behaviour. An empty chunk adds nothing to the
+// picture, so the decoder is given the file without them. Empty when the file has none; the chunks must fit.
+std::vector<std::uint8_t> WithoutEmptyImageData(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t CHUNK_FRAME_SIZE = 12;
+    const auto empty = [&](std::size_t at) {
+        return BigEndian32(bytes.data() + at) == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0;
+    };
+    std::vector<std::uint8_t> kept;
+    for (std::size_t at = sizeof(PNG_SIGNATURE); at < bytes.size();) {
+        const std::size_t chunk = CHUNK_FRAME_SIZE + BigEndian32(bytes.data() + at);
+        if (empty(at) && kept.empty()) {
+            kept.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (!empty(at) && !kept.empty()) {
+            kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at + chunk));
+        }
+        at += chunk;
+    }
+    return kept;
+}
+
 }  // namespace
 
 ImageLoadResult PngDecoder::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -74,6 +97,9 @@ ImageLoadResult PngDecoder::Decode(std::span<const std::uint8_t> bytes, const st
     }
     if (!ChunksFit(bytes)) {
         return Fail(name, "damaged PNG (cut off, or a chunk is longer than the file)");
+    }
+    if (const std::vector<std::uint8_t> kept = WithoutEmptyImageData(bytes); !kept.empty()) {
+        return Decode(kept, name);
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
