@@ -71,18 +71,24 @@ std::vector<std::uint8_t> WithoutEmptyImageData(std::span<const std::uint8_t> by
     const auto empty = [&](std::size_t at) {
         return BigEndian32(bytes.data() + at) == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0;
     };
+    const auto from = [&](std::size_t at) { return bytes.begin() + static_cast<std::ptrdiff_t>(at); };
     std::vector<std::uint8_t> kept;
-    for (std::size_t at = sizeof(PNG_SIGNATURE); at < bytes.size();) {
+    // Up to the end chunk, as ChunksFit checked them; what follows it is kept as it is.
+    for (std::size_t at = sizeof(PNG_SIGNATURE);;) {
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) {
+            if (!kept.empty()) {
+                kept.insert(kept.end(), from(at), bytes.end());
+            }
+            return kept;
+        }
         const std::size_t chunk = CHUNK_FRAME_SIZE + BigEndian32(bytes.data() + at);
         if (empty(at) && kept.empty()) {
-            kept.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            kept.assign(bytes.begin(), from(at));
         } else if (!empty(at) && !kept.empty()) {
-            kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                        bytes.begin() + static_cast<std::ptrdiff_t>(at + chunk));
+            kept.insert(kept.end(), from(at), from(at + chunk));
         }
         at += chunk;
     }
-    return kept;
 }
 
 }  // namespace
