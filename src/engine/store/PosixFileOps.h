@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// The file operations of the system, through the POSIX calls.
-class PosixFileOps final : public FileOps {
+// The file operations of the system, through the POSIX calls. A platform whose files need one step more (the
+// browser's) derives from it and changes only that step.
+class PosixFileOps : public FileOps {
   public:
     std::error_code ReadAll(const std::filesystem::path& file, std::string& contents) override;
     std::error_code OpenForWriting(const std::filesystem::path& file,
